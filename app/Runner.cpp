@@ -1,0 +1,148 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/store/SqliteStore.h"
+#include "scenes/SceneTable.h"
+
+namespace {
+bool ParseInt(const std::string& text, int& out) {
+  try {
+    size_t used = 0;
+    int v = std::stoi(text, &used);
+    if (used != text.size()) return false;
+    out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string FormatEntry(const LogEntry& e) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%9.3f ", e.time);
+  const char* level = e.type == LogType::Error ? "ERROR " : e.type == LogType::Warning ? "WARNING " : "";
+  return time + std::string(level) + e.message;
+}
+}  // namespace
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: citydrive [options]\n"
+         "Plays the game headless on a simulated clock, printing the log with the time of each line.\n"
+         "\n"
+         "  --store PATH      the key-value store file (default: " << DefaultStorePath() << ")\n"
+         "  --scenario FILE   play this scenario (default: the tour, scenarios/tour.txt)\n"
+         "  --scene NAME      start at this scene instead of build index 0\n"
+         "  --offline         the internet is unreachable from the start\n"
+         "  --memory MB       the device's memory size (default 4096)\n"
+         "  --realtime        run on the wall clock instead of as fast as possible\n"
+         "  --quiet           print only failures and the result, not the log\n"
+         "  --help            show this text\n"
+         "\n"
+         "Exit status: 0 when the scenario passes, 1 when it fails, 2 for bad options.\n";
+}
+
+std::string DefaultStorePath() {
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.local/share";
+  else
+    base = ".";
+  return base + "/citydrive/prefs.db";
+}
+
+ParseResult ParseOptions(int argc, char** argv, RunnerOptions& options, std::ostream& err) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        err << "citydrive: " << arg << " needs a value\n";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") return ParseResult::Help;
+    if (arg == "--store") {
+      if (!value(options.storePath)) return ParseResult::Bad;
+    } else if (arg == "--scenario") {
+      if (!value(options.scenarioFile)) return ParseResult::Bad;
+    } else if (arg == "--scene") {
+      if (!value(options.startScene)) return ParseResult::Bad;
+    } else if (arg == "--memory") {
+      if (!value(v)) return ParseResult::Bad;
+      if (!ParseInt(v, options.memoryMB) || options.memoryMB <= 0) {
+        err << "citydrive: --memory needs a positive number of megabytes, not '" << v << "'\n";
+        return ParseResult::Bad;
+      }
+    } else if (arg == "--offline") {
+      options.offline = true;
+    } else if (arg == "--realtime") {
+      options.realtime = true;
+    } else if (arg == "--quiet") {
+      options.quiet = true;
+    } else {
+      err << "citydrive: unknown option '" << arg << "' (see --help)\n";
+      return ParseResult::Bad;
+    }
+  }
+  if (options.storePath.empty()) options.storePath = DefaultStorePath();
+  return ParseResult::Run;
+}
+
+Game::Game(RunnerOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+Game::~Game() = default;
+
+void Game::Boot() {
+  engine_ = std::make_unique<Engine>();
+  Engine& e = *engine_;
+  if (!options_.quiet) e.log().SetListener([this](const LogEntry& entry) { out_ << FormatEntry(entry) << '\n'; });
+  e.SetStore(SqliteStore::Open(options_.storePath, [](const std::string& error) { Debug::LogError(error); }));
+  e.device().systemMemoryMB = options_.memoryMB;
+  if (options_.offline) e.device().reachability = NetworkReachability::NotReachable;
+  scenes::RegisterAll(e);
+  int first = 0;
+  if (!options_.startScene.empty()) {
+    first = e.SceneIndex(options_.startScene);
+    if (first < 0) {
+      Debug::LogError("There is no scene named '" + options_.startScene + "'; starting at build index 0.");
+      first = 0;
+    }
+  }
+  e.LoadSceneNow(first);
+}
+
+void Game::Restart() {
+  Debug::Log("[runner] restart");
+  DeviceState device = engine_->device();
+  engine_.reset();
+  Boot();
+  // The device itself does not change when the game restarts.
+  engine_->device().reachability = device.reachability;
+  engine_->device().systemMemoryMB = device.systemMemoryMB;
+}
+
+void Game::Advance(double seconds) {
+  if (!options_.realtime) {
+    engine_->Advance(seconds, kFramesPerSecond);
+    return;
+  }
+  using clock = std::chrono::steady_clock;
+  auto start = clock::now();
+  auto last = start;
+  auto frame = std::chrono::duration<double>(1.0 / kFramesPerSecond);
+  while (std::chrono::duration<double>(clock::now() - start).count() < seconds) {
+    std::this_thread::sleep_until(last + std::chrono::duration_cast<clock::duration>(frame));
+    auto now = clock::now();
+    engine_->Frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+}

@@ -1,0 +1,218 @@
+#include "app/ScenarioPlayer.h"
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Format.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// The rest of a line as one name; surrounding quotes are optional.
+std::string Unquote(const std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> out;
+  return !in.fail() && in.eof() && std::isfinite(out);
+}
+
+std::string Describe(const StoredValue& v) {
+  if (auto* i = std::get_if<int>(&v)) return "the integer " + std::to_string(*i);
+  if (auto* f = std::get_if<float>(&v)) return "the float " + Format::Fixed(*f, 6);
+  return "the text \"" + std::get<std::string>(v) + "\"";
+}
+
+std::string Wait(Game& game, const ScenarioPlayer::Line& line) {
+  double seconds = 0;
+  if (line.words.size() != 1 || !ParseNumber(line.words[0], seconds) || seconds < 0)
+    return "wait needs one number of seconds, 0 or more";
+  game.Advance(seconds);
+  return "";
+}
+
+std::string Tap(Game& game, const ScenarioPlayer::Line& line) {
+  std::string name = Unquote(line.rest);
+  if (name.empty()) return "tap needs the name of an object";
+  int found = 0;
+  std::vector<Button*> active;
+  for (GameObject* go : game.engine().Objects()) {
+    if (go->name() != name) continue;
+    ++found;
+    if (Button* b = go->GetComponent<Button>(); b && go->activeInHierarchy()) active.push_back(b);
+  }
+  if (found == 0) return "there is no object named '" + name + "'";
+  if (active.empty()) return "'" + name + "' is inactive or has no button";
+  if (active.size() > 1) return "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active buttons";
+  if (!active[0]->Press()) return "the button '" + name + "' is not interactable";
+  return "";
+}
+
+std::string ExpectActive(Game& game, const std::string& name, bool wantActive) {
+  GameObject* any = nullptr;
+  for (GameObject* go : game.engine().Objects())
+    if (go->name() == name) {
+      any = go;
+      if (go->activeInHierarchy()) return wantActive ? "" : "'" + name + "' is active";
+    }
+  if (!any) return "there is no object named '" + name + "'";
+  return wantActive ? "'" + name + "' is inactive" : "";
+}
+
+std::string ExpectKey(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() < 2) return "expect key needs a key and a value";
+  const std::string& key = line.words[0];
+  std::string expected = line.words[1];
+  for (size_t i = 2; i < line.words.size(); ++i) expected += " " + line.words[i];
+  auto value = game.engine().store().Get(key);
+  if (!value) return "the key '" + key + "' is absent";
+  double number = 0;
+  bool isNumber = ParseNumber(expected, number);
+  if (auto* i = std::get_if<int>(&*value)) {
+    if (isNumber && number == *i) return "";
+  } else if (auto* f = std::get_if<float>(&*value)) {
+    if (isNumber && std::fabs(number - *f) <= 1e-6) return "";
+  } else if (std::get<std::string>(*value) == expected) {
+    return "";
+  }
+  return "the key '" + key + "' holds " + Describe(*value) + ", not " + expected;
+}
+
+std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.empty()) return "expect needs what to check";
+  const std::string& what = line.words[0];
+  ScenarioPlayer::Line sub;
+  sub.words.assign(line.words.begin() + 1, line.words.end());
+  std::string rest = Trim(line.rest.substr(std::min(line.rest.size(), line.rest.find(what) + what.size())));
+  std::string name = Unquote(rest);
+  if (what == "scene") {
+    const std::string& now = game.engine().activeScene().name;
+    return now == name ? "" : "the active scene is '" + now + "', not '" + name + "'";
+  }
+  if (what == "active" || what == "inactive") {
+    if (name.empty()) return "expect " + what + " needs an object name";
+    return ExpectActive(game, name, what == "active");
+  }
+  if (what == "key") return ExpectKey(game, sub);
+  if (what == "nokey") {
+    if (sub.words.size() != 1) return "expect nokey needs one key";
+    return game.engine().store().Get(sub.words[0]) ? "the key '" + sub.words[0] + "' is present" : "";
+  }
+  if (what == "log") {
+    if (rest.empty()) return "expect log needs a text";
+    return game.engine().log().Contains(name) ? "" : "no log line so far contains \"" + name + "\"";
+  }
+  return "unknown expectation '" + what + "'";
+}
+
+std::string Internet(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 1 || (line.words[0] != "on" && line.words[0] != "off"))
+    return "internet needs on or off";
+  game.engine().device().reachability =
+      line.words[0] == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  Debug::Log("[device] internet " + line.words[0]);
+  return "";
+}
+
+std::string Memory(Game& game, const ScenarioPlayer::Line& line) {
+  double mb = 0;
+  if (line.words.size() != 1 || !ParseNumber(line.words[0], mb) || mb <= 0 || mb != std::floor(mb))
+    return "memory needs a whole number of megabytes";
+  game.engine().device().systemMemoryMB = static_cast<int>(mb);
+  return "";
+}
+
+std::string Restart(Game& game, const ScenarioPlayer::Line& line) {
+  if (!line.words.empty()) return "restart takes no arguments";
+  game.Restart();
+  return "";
+}
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
+  AddCommand("wait", Wait);
+  AddCommand("tap", Tap);
+  AddCommand("expect", Expect);
+  AddCommand("internet", Internet);
+  AddCommand("memory", Memory);
+  AddCommand("restart", Restart);
+}
+
+void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+std::vector<std::string> ScenarioPlayer::SplitWords(const std::string& text, std::string* error) {
+  std::vector<std::string> words;
+  std::string current;
+  bool inQuotes = false, hasWord = false;
+  for (char c : text) {
+    if (c == '"') {
+      inQuotes = !inQuotes;
+      hasWord = true;
+    } else if (!inQuotes && (c == ' ' || c == '\t' || c == '\r')) {
+      if (hasWord) words.push_back(current);
+      current.clear();
+      hasWord = false;
+    } else {
+      current += c;
+      hasWord = true;
+    }
+  }
+  if (inQuotes && error) *error = "unclosed quote";
+  if (hasWord) words.push_back(current);
+  return words;
+}
+
+std::string ScenarioPlayer::RunLine(const std::string& raw) {
+  std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return "";
+  std::string error;
+  std::vector<std::string> words = SplitWords(line, &error);
+  if (!error.empty()) return "malformed line: " + error;
+  auto it = commands_.find(words[0]);
+  if (it == commands_.end()) return "unknown command '" + words[0] + "'";
+  Line args;
+  args.words.assign(words.begin() + 1, words.end());
+  args.rest = Trim(line.substr(words[0].size()));
+  return it->second(game_, args);
+}
+
+bool ScenarioPlayer::PlayText(const std::string& text, const std::string& sourceName, std::ostream& err) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::string failure = RunLine(line);
+    if (!failure.empty()) {
+      err << sourceName << ":" << number << ": " << failure << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ScenarioPlayer::PlayFile(const std::string& path, std::ostream& err) {
+  std::ifstream in(path);
+  if (!in) {
+    err << path << ": cannot read the scenario file\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return PlayText(text.str(), path, err);
+}

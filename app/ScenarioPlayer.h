@@ -1,0 +1,37 @@
+#pragma once
+// Plays a scenario file line by line against a running game. The language is documented
+// in scenarios/README.md; other parts of the game add their own commands through
+// AddCommand.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+class Game;
+
+class ScenarioPlayer {
+ public:
+  // The words after the command (double quotes group words), and the raw remainder.
+  struct Line {
+    std::vector<std::string> words;
+    std::string rest;
+  };
+  // Returns an empty text on success, else what went wrong.
+  using Command = std::function<std::string(Game&, const Line&)>;
+
+  explicit ScenarioPlayer(Game& game);
+
+  void AddCommand(const std::string& name, Command command);
+  // True when every line passed; otherwise prints "FILE:LINE: message" to `err`.
+  bool PlayFile(const std::string& path, std::ostream& err);
+  bool PlayText(const std::string& text, const std::string& sourceName, std::ostream& err);
+  // One line; an empty result is success.
+  std::string RunLine(const std::string& line);
+
+  static std::vector<std::string> SplitWords(const std::string& text, std::string* error);
+
+ private:
+  Game& game_;
+  std::map<std::string, Command> commands_;
+};

@@ -1,0 +1,27 @@
+// citydrive: the headless runner. Starts the game and plays a scenario (by default the
+// tour) on the simulated clock.
+#include <iostream>
+
+#include "app/Runner.h"
+#include "app/ScenarioPlayer.h"
+
+int main(int argc, char** argv) {
+  RunnerOptions options;
+  switch (ParseOptions(argc, argv, options, std::cerr)) {
+    case ParseResult::Help:
+      PrintHelp(std::cout);
+      return 0;
+    case ParseResult::Bad:
+      return 2;
+    case ParseResult::Run:
+      break;
+  }
+  if (options.scenarioFile.empty()) options.scenarioFile = std::string(CITYDRIVE_SOURCE_DIR) + "/scenarios/tour.txt";
+
+  Game game(options, std::cout);
+  game.Boot();
+  ScenarioPlayer player(game);
+  bool passed = player.PlayFile(options.scenarioFile, std::cerr);
+  std::cout << (passed ? "Scenario passed: " : "Scenario failed: ") << options.scenarioFile << std::endl;
+  return passed ? 0 : 1;
+}

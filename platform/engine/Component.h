@@ -1,0 +1,100 @@
+#pragma once
+// Components: what sits on a game object. Behaviour adds the enabled flag, the engine's
+// callbacks, routines and delayed calls by name.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& t) const { return tag() == t; }
+  // The class name without namespaces, as log texts show it.
+  std::string TypeName() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ private:
+  friend class GameObject;
+  GameObject* owner_ = nullptr;
+};
+
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle, called by the engine.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  // Routines run their body at once up to the first wait. They stop when this object is
+  // deactivated or destroyed, not when only this component is disabled.
+  CoroutineHandle StartCoroutine(Routine routine);
+  CoroutineHandle StartCoroutine(const std::string& routineName);
+  void StopCoroutine(CoroutineHandle handle);
+  void StopCoroutine(const std::string& routineName);
+  void StopAllCoroutines();
+
+  // Delayed calls by method name, in scaled time. They survive disabling and
+  // deactivation, and end with the component or when cancelled.
+  void Invoke(const std::string& method, float delay);
+  void InvokeRepeating(const std::string& method, float delay, float rate);
+  void CancelInvoke(const std::string& method);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& method) const;
+  bool IsInvoking() const;
+
+  // Runs a listed method now; false (and an error logged) when the name is not listed.
+  bool CallByName(const std::string& method);
+
+ protected:
+  // Each class lists the methods that may be called by name, once, in its constructor.
+  void Callable(const std::string& method, std::function<void()> call);
+  void CallableRoutine(const std::string& routineName, std::function<Routine()> start);
+
+ private:
+  friend class Engine;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyPending_ = false;
+  size_t slot_ = 0;  // index in the engine's behaviour list
+  std::unordered_map<std::string, std::function<void()>> callables_;
+  std::unordered_map<std::string, std::function<Routine()>> routines_;
+  std::unordered_map<std::string, std::vector<long long>> namedRoutines_;
+};

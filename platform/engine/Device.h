@@ -1,0 +1,52 @@
+#pragma once
+// What the game may ask of the device, and the static faces it asks through.
+#include <string>
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+namespace SleepTimeout {
+constexpr int NeverSleep = -1;
+constexpr int SystemSetting = -2;
+}  // namespace SleepTimeout
+
+struct DeviceState {
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  int systemMemoryMB = 4096;
+  int sleepTimeout = SleepTimeout::SystemSetting;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  int targetFrameRate = -1;
+  std::string version = "1.0";
+  std::string productName = "City Car Driving";
+  std::string identifier = "com.citydrive.game";
+};
+
+class Application {
+ public:
+  static NetworkReachability internetReachability();
+  static const std::string& version();
+  static const std::string& productName();
+  static const std::string& identifier();
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  // Headless: written to the log as "[browser] open URL".
+  static void OpenURL(const std::string& url);
+  static void Quit();
+};
+
+class Screen {
+ public:
+  static int sleepTimeout();
+  static void SetSleepTimeout(int value);
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation o);
+  static int width();
+  static int height();
+};
+
+class SystemInfo {
+ public:
+  static int systemMemorySize();
+};

@@ -1,0 +1,68 @@
+// The static faces of the engine: each forwards to the current engine.
+#include "platform/engine/Device.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace {
+Engine& E() { return Engine::Current(); }
+Clock& C() { return Engine::Current().clock(); }
+}  // namespace
+
+float Time::time() { return static_cast<float>(C().inFixedStep ? C().fixedTime : C().time); }
+float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
+float Time::deltaTime() { return static_cast<float>(C().inFixedStep ? C().fixedDeltaTime : C().deltaTime); }
+float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }
+float Time::timeScale() { return static_cast<float>(C().timeScale); }
+void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
+float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
+void Time::SetFixedDeltaTime(float step) {
+  if (step > 0) C().fixedDeltaTime = step;
+}
+int Time::frameCount() { return static_cast<int>(C().frameCount); }
+float Time::realtimeSinceStartup() { return static_cast<float>(C().unscaledTime); }
+
+NetworkReachability Application::internetReachability() { return E().device().reachability; }
+const std::string& Application::version() { return E().device().version; }
+const std::string& Application::productName() { return E().device().productName; }
+const std::string& Application::identifier() { return E().device().identifier; }
+int Application::targetFrameRate() { return E().device().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { E().device().targetFrameRate = fps; }
+void Application::OpenURL(const std::string& url) { Debug::Log("[browser] open " + url); }
+void Application::Quit() { Debug::Log("[app] quit"); }
+
+int Screen::sleepTimeout() { return E().device().sleepTimeout; }
+void Screen::SetSleepTimeout(int value) { E().device().sleepTimeout = value; }
+ScreenOrientation Screen::orientation() { return E().device().orientation; }
+void Screen::SetOrientation(ScreenOrientation o) {
+  DeviceState& d = E().device();
+  bool portrait = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+  bool wasPortrait = d.screenHeight > d.screenWidth;
+  if (portrait != wasPortrait) std::swap(d.screenWidth, d.screenHeight);
+  d.orientation = o;
+}
+int Screen::width() { return E().device().screenWidth; }
+int Screen::height() { return E().device().screenHeight; }
+
+int SystemInfo::systemMemorySize() { return E().device().systemMemoryMB; }
+
+void SceneManager::LoadScene(int buildIndex) { E().RequestSceneLoad(buildIndex); }
+static int IndexOf(const std::string& name) {
+  int index = E().SceneIndex(name);
+  if (index < 0) Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not in the build table.");
+  return index;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+  if (int index = IndexOf(name); index >= 0) E().RequestSceneLoad(index);
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  return E().RequestSceneLoadAsync(buildIndex);
+}
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  int index = IndexOf(name);
+  return index >= 0 ? E().RequestSceneLoadAsync(index) : std::make_shared<AsyncOperation>();
+}
+Scene SceneManager::GetActiveScene() { return E().activeScene(); }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(E().sceneTable().size()); }

@@ -1,0 +1,17 @@
+#pragma once
+// A store that lives only as long as the process: unit tests and the in-memory fallback.
+#include <map>
+
+#include "platform/store/KeyValueStore.h"
+
+class MemoryStore : public KeyValueStore {
+ public:
+  std::optional<StoredValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, const StoredValue& value) override { values_[key] = value; }
+  void Delete(const std::string& key) override { values_.erase(key); }
+  void DeleteAll() override { values_.clear(); }
+  std::vector<std::pair<std::string, StoredValue>> All() const override;
+
+ private:
+  std::map<std::string, StoredValue> values_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The player's preferences kept in one SQLite file, one row per key, readable with the
+// sqlite3 tool. Every write reaches the disk before the call returns; reads come from a
+// copy in memory so the game can read keys every frame.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/store/KeyValueStore.h"
+
+class SqliteStore : public KeyValueStore {
+ public:
+  using ErrorLog = std::function<void(const std::string&)>;
+
+  // Opens or creates the store at path, creating missing folders. A file that is not a
+  // store is moved aside beside it (never deleted) and a fresh one is started. When no
+  // file can be used at all, the errors go to logError and a MemoryStore comes back so
+  // the game keeps running.
+  static std::unique_ptr<KeyValueStore> Open(const std::string& path, const ErrorLog& logError);
+
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  std::optional<StoredValue> Get(const std::string& key) const override;
+  void Set(const std::string& key, const StoredValue& value) override;
+  void Delete(const std::string& key) override;
+  void DeleteAll() override;
+  void Save() override;
+  std::vector<std::pair<std::string, StoredValue>> All() const override;
+
+ private:
+  struct Impl;
+  explicit SqliteStore(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The build table: every scene of the game by build index and name.
+class Engine;
+
+namespace scenes {
+void RegisterAll(Engine& engine);
+
+void BuildStartup();    // 0 "Privacy_Policy"
+void BuildMainMenu();   // 1 "MainMenu"
+void BuildGamePlay();   // 2 "GamePlay"
+}  // namespace scenes

@@ -1,0 +1,32 @@
+#include "game/frame/PlayerPrefKeys.h"
+#include "game/frame/Privacy_Policy.h"
+#include "scenes/SceneBuilding.h"
+#include "scenes/SceneTable.h"
+
+namespace scenes {
+namespace {
+const char* const kPolicyAddress = "https://citydrive.example/privacy";
+}
+
+void BuildStartup() {
+  build::Object("PlayerPrefKeys")->AddComponent<PlayerPrefKeys>();
+
+  GameObject* canvas = build::Object("Canvas");
+  canvas->AddComponent<Canvas>();
+  auto* policy = build::Object("Privacy_Policy")->AddComponent<Privacy_Policy>();
+
+  GameObject* privacy = build::Panel("Privacy_Panel", canvas);
+  build::Label("Title", privacy, "Privacy Policy");
+  build::Label("Body", privacy, "We use your data to show you adverts and to improve the game. "
+                                "Read our privacy policy to learn more.");
+  build::ButtonFor("Accept", privacy, policy, &Privacy_Policy::Accept);
+  build::ButtonFor(std::string("Url_Open(") + kPolicyAddress + ")", privacy, policy, &Privacy_Policy::Url_Open,
+                   std::string(kPolicyAddress));
+
+  GameObject* loading = build::Panel("Loading_Panel", canvas, false);
+  build::Label("LoadingText", loading, "Loading...");
+
+  policy->Privacy_Panel = privacy;
+  policy->Loading_Panel = loading;
+}
+}  // namespace scenes

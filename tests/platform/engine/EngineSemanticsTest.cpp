@@ -1,0 +1,509 @@
+// The engine rules the game's components rely on, each on the simulated clock.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// ---------------------------------------------------------------- scene loads
+
+TEST_F(EngineTest, LoadingASceneEndsTheOldOneThenWakesAllBeforeAnyStart) {
+  CallRecord rec;
+  int second = AddScene("Second", [&] {
+    GameObject::Create("A")->AddComponent<Recorder>(rec, "A");
+    GameObject::Create("B")->AddComponent<Recorder>(rec, "B");
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    off->AddComponent<Recorder>(rec, "Off");
+  });
+  Boot([&] { GameObject::Create("Old")->AddComponent<Recorder>(rec, "Old"); });
+  Frames(1);
+  rec.calls.clear();
+
+  SceneManager::LoadScene(second);
+  Frames(1);  // the load happens at the end of this frame
+  EXPECT_EQ(engine->activeScene().name, "Second");
+  std::vector<std::string> expected = {"Old.FixedUpdate", "Old.Update", "Old.LateUpdate", "Old.OnDisable", "Old.OnDestroy",
+                                       "A.Awake",       "A.OnEnable",     "B.Awake",       "B.OnEnable"};
+  EXPECT_EQ(rec.calls, expected);
+
+  Frames(1);
+  EXPECT_LT(rec.IndexOf("B.Start"), rec.IndexOf("A.Update"));
+  EXPECT_FALSE(rec.Has("Off.Awake"));  // inactive objects wake when first activated
+  Frames(3);
+  EXPECT_EQ(rec.Count("A.Start"), 1);
+}
+
+class LoadsThenKeepsGoing : public Behaviour {
+ public:
+  int target = 0;
+  bool ranAfter = false;
+  void Update() override {
+    if (ranAfter) return;
+    SceneManager::LoadScene(target);
+    ranAfter = true;  // code after the call still runs
+  }
+};
+
+TEST_F(EngineTest, ASceneLoadAskedForDuringAFrameHappensAtItsEnd) {
+  CallRecord rec;
+  int next = AddScene("Next");
+  LoadsThenKeepsGoing* loader = nullptr;
+  Boot([&] {
+    loader = GameObject::Create("Loader")->AddComponent<LoadsThenKeepsGoing>();
+    loader->target = next;
+    GameObject::Create("Late")->AddComponent<Recorder>(rec, "Late");
+  });
+  Ref<LoadsThenKeepsGoing> ref = loader;
+  Frames(1);
+  EXPECT_TRUE(rec.Has("Late.Update"));
+  EXPECT_TRUE(rec.Has("Late.LateUpdate"));  // the rest of the frame ran in the old scene
+  EXPECT_EQ(engine->activeScene().name, "Next");
+  EXPECT_FALSE(ref);  // and the loader is gone with it
+}
+
+TEST_F(EngineTest, BackgroundLoadStopsAtNinetyPercentUntilActivationIsAllowed) {
+  int next = AddScene("Next");
+  Boot();
+  auto op = SceneManager::LoadSceneAsync(next);
+  op->SetAllowSceneActivation(false);
+  Frames(30);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(engine->activeScene().name, "Test");
+  bool completed = false;
+  op->OnCompleted([&](AsyncOperation&) { completed = true; });
+  op->SetAllowSceneActivation(true);
+  Frames(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(engine->activeScene().name, "Next");
+}
+
+TEST_F(EngineTest, UnknownScenesAreLoggedAndIgnored) {
+  Boot();
+  SceneManager::LoadScene(42);
+  SceneManager::LoadScene("Nowhere");
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  Frames(5);
+  EXPECT_EQ(engine->activeScene().name, "Test");
+  EXPECT_FALSE(op->isDone());
+  EXPECT_TRUE(Logged("build index 42"));
+  EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded"));
+}
+
+TEST_F(EngineTest, ObjectsKeptAcrossLoadsSurviveWithTheirRoutinesAndCalls) {
+  CallRecord rec;
+  int next = AddScene("Next");
+  Boot([&] {
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>(rec, "Keeper");
+    GameObject::Create("Child", &keeper->transform());
+    Object::DontDestroyOnLoad(keeper);
+    GameObject::Create("Plain");
+  });
+  Frames(1);
+  engine->LoadSceneNow(next);
+  EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+  EXPECT_NE(GameObject::Find("Child"), nullptr);
+  EXPECT_EQ(GameObject::Find("Plain"), nullptr);
+  EXPECT_FALSE(rec.Has("Keeper.OnDestroy"));
+}
+
+// ---------------------------------------------------------------- objects
+
+TEST_F(EngineTest, InstantiateNamesTheCopyAndWakesItAtOnce) {
+  CallRecord rec;
+  Boot();
+  Prefab prefab{"Coin", [&](GameObject& go) { go.AddComponent<Recorder>(rec, "Coin"); }};
+  GameObject* copy = Object::Instantiate(prefab, Vector3(1, 2, 3), Quaternion::identity());
+  EXPECT_EQ(copy->name(), "Coin(Clone)");
+  EXPECT_EQ(copy->transform().position(), Vector3(1, 2, 3));
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"Coin.Awake", "Coin.OnEnable"}));
+  Frames(1);
+  EXPECT_EQ(rec.IndexOf("Coin.Start") + 1, rec.IndexOf("Coin.Update"));
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameAndTwiceIsHarmless) {
+  CallRecord rec;
+  GameObject* go = nullptr;
+  Boot([&] {
+    go = GameObject::Create("Doomed");
+    go->AddComponent<Recorder>(rec, "Doomed");
+    GameObject::Create("Child", &go->transform())->AddComponent<Recorder>(rec, "Child");
+  });
+  Frames(1);
+  Ref<GameObject> ref = go;
+  Object::Destroy(go);
+  Object::Destroy(go);
+  EXPECT_TRUE(ref);  // still usable until the frame ends
+  EXPECT_EQ(GameObject::Find("Doomed"), go);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(rec.Count("Doomed.OnDestroy"), 1);
+  EXPECT_EQ(rec.Count("Child.OnDestroy"), 1);
+  EXPECT_EQ(GameObject::Find("Child"), nullptr);
+}
+
+TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
+  GameObject* go = nullptr;
+  Boot([&] { go = GameObject::Create("Smoke"); });
+  Ref<GameObject> ref = go;
+  Object::Destroy(go, 2);
+  Seconds(1.9);
+  EXPECT_TRUE(ref);
+  Seconds(0.2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, WeakReferencesReadEmptyOnceTheTargetIsGone) {
+  int next = AddScene("Next");
+  Recorder* comp = nullptr;
+  CallRecord rec;
+  Boot([&] { comp = GameObject::Create("Hub")->AddComponent<Recorder>(rec, "Hub"); });
+  Ref<Recorder> ref = comp;
+  Ref<Behaviour> asBase = ref;
+  EXPECT_EQ(ref.get(), comp);
+  EXPECT_TRUE(asBase);
+  engine->LoadSceneNow(next);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(asBase);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
+  CallRecord rec;
+  Boot([&] {
+    GameObject* a = GameObject::Create("Target");
+    a->SetTag("Player");
+    a->AddComponent<Recorder>(rec, "A");
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* hidden = GameObject::Create("Hidden", &parent->transform());
+    hidden->AddComponent<Recorder>(rec, "Hidden");
+    hidden->SetTag("Player");
+  });
+  EXPECT_NE(GameObject::Find("Target"), nullptr);
+  EXPECT_EQ(GameObject::Find("Hidden"), nullptr);  // its parent is inactive
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player").size(), 1u);
+  EXPECT_EQ(Object::FindObjectsOfType<Recorder>().size(), 1u);
+  GameObject::Find("Target")->SetActive(false);
+  EXPECT_EQ(Object::FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+}
+
+TEST_F(EngineTest, ActivationWakesAndDeactivationDisablesTheWholeSubtree) {
+  CallRecord rec;
+  GameObject* parent = nullptr;
+  Boot([&] {
+    parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject::Create("Child", &parent->transform())->AddComponent<Recorder>(rec, "Child");
+  });
+  EXPECT_TRUE(rec.calls.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"Child.Awake", "Child.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(rec.calls.back(), "Child.OnDisable");
+  parent->SetActive(true);
+  EXPECT_EQ(rec.Count("Child.Awake"), 1);
+  EXPECT_EQ(rec.Count("Child.OnEnable"), 2);
+}
+
+// ---------------------------------------------------------------- routines
+
+class Sequencer : public Behaviour {
+ public:
+  std::vector<std::string> steps;
+  Sequencer() {
+    Callable("Tick", [this] { steps.push_back("tick@" + std::to_string(Time::time())); });
+    CallableRoutine("Named", [this] { return Forever(); });
+  }
+  Routine Timed(float seconds) {
+    steps.push_back("begin");
+    co_await WaitForSeconds{seconds};
+    steps.push_back("scaled");
+  }
+  Routine Real(float seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    steps.push_back("real");
+  }
+  Routine Forever() {
+    for (;;) {
+      co_await NextFrame{};
+      steps.push_back("frame");
+    }
+  }
+  Routine Child() {
+    steps.push_back("child-begin");
+    co_await WaitForSeconds{1};
+    steps.push_back("child-end");
+  }
+  Routine Parent() {
+    co_await Child();
+    steps.push_back("parent-after-child");
+  }
+  Routine EndOfFrameRoutine() {
+    co_await EndOfFrame{};
+    steps.push_back("end-of-frame");
+  }
+  Routine UntilRoutine(bool* flag) {
+    co_await WaitUntil{[flag] { return *flag; }};
+    steps.push_back("until");
+  }
+};
+
+struct SequencerTest : EngineTest {
+  Sequencer* seq = nullptr;
+  void SetUp() override {
+    Boot([&] { seq = GameObject::Create("Seq")->AddComponent<Sequencer>(); });
+    Frames(1);
+  }
+  int Count(const std::string& s) const { return static_cast<int>(std::count(seq->steps.begin(), seq->steps.end(), s)); }
+};
+
+TEST_F(SequencerTest, ARoutineRunsAtOnceUpToItsFirstWait) {
+  seq->StartCoroutine(seq->Timed(1));
+  EXPECT_EQ(seq->steps, (std::vector<std::string>{"begin"}));
+  Seconds(0.95);
+  EXPECT_EQ(Count("scaled"), 0);
+  Seconds(0.1);
+  EXPECT_EQ(Count("scaled"), 1);
+}
+
+TEST_F(SequencerTest, ScaledWaitsFollowTheTimeScaleAndRealOnesIgnoreIt) {
+  Time::SetTimeScale(0.001f);
+  seq->StartCoroutine(seq->Timed(1));
+  seq->StartCoroutine(seq->Real(1));
+  Seconds(1.05);
+  EXPECT_EQ(Count("real"), 1);
+  EXPECT_EQ(Count("scaled"), 0);
+  Seconds(990);
+  EXPECT_EQ(Count("scaled"), 0);
+  Seconds(20);
+  EXPECT_EQ(Count("scaled"), 1);  // about 1000 s at 0.001
+
+  Time::SetTimeScale(0);
+  seq->StartCoroutine(seq->Timed(0.5f));
+  Seconds(100);
+  EXPECT_EQ(Count("scaled"), 1);  // at 0 it never ends
+}
+
+TEST_F(SequencerTest, ARealTimeWaitOfZeroResumesOnTheNextFrame) {
+  seq->StartCoroutine(seq->Real(0));
+  EXPECT_EQ(Count("real"), 0);
+  Frames(1);
+  EXPECT_EQ(Count("real"), 1);
+}
+
+TEST_F(SequencerTest, NestedRoutinesResumeTheirCallerWhenTheyEnd) {
+  seq->StartCoroutine(seq->Parent());
+  EXPECT_EQ(seq->steps, (std::vector<std::string>{"child-begin"}));
+  Seconds(1.05);
+  EXPECT_EQ(seq->steps, (std::vector<std::string>{"child-begin", "child-end", "parent-after-child"}));
+}
+
+TEST_F(SequencerTest, EndOfFrameAndWaitUntilResumeWhenDue) {
+  bool flag = false;
+  seq->StartCoroutine(seq->EndOfFrameRoutine());
+  seq->StartCoroutine(seq->UntilRoutine(&flag));
+  Frames(3);
+  EXPECT_EQ(Count("end-of-frame"), 1);
+  EXPECT_EQ(Count("until"), 0);
+  flag = true;
+  Frames(1);
+  EXPECT_EQ(Count("until"), 1);
+}
+
+TEST_F(SequencerTest, DisablingTheComponentDoesNotStopItsRoutines) {
+  seq->StartCoroutine(seq->Forever());
+  seq->SetEnabled(false);
+  Frames(3);
+  EXPECT_EQ(Count("frame"), 3);
+}
+
+TEST_F(SequencerTest, DeactivatingOrDestroyingTheObjectStopsItsRoutines) {
+  seq->StartCoroutine(seq->Forever());
+  Frames(2);
+  seq->gameObject().SetActive(false);
+  seq->gameObject().SetActive(true);
+  Frames(3);
+  EXPECT_EQ(Count("frame"), 2);
+
+  seq->StartCoroutine(seq->Forever());
+  Object::Destroy(&seq->gameObject());
+  Frames(3);  // nothing runs on a freed component (the sanitizers would tell)
+}
+
+TEST_F(SequencerTest, StoppingOneRoutineByHandleOrNameOrAll) {
+  CoroutineHandle h = seq->StartCoroutine(seq->Forever());
+  seq->StartCoroutine("Named");
+  Frames(1);
+  EXPECT_EQ(Count("frame"), 2);
+  seq->StopCoroutine(h);
+  Frames(1);
+  EXPECT_EQ(Count("frame"), 3);
+  seq->StopCoroutine("Named");
+  Frames(1);
+  EXPECT_EQ(Count("frame"), 3);
+  seq->StartCoroutine(seq->Forever());
+  seq->StopAllCoroutines();
+  Frames(2);
+  EXPECT_EQ(Count("frame"), 3);
+}
+
+TEST_F(SequencerTest, ARoutineCannotStartOnAnInactiveObject) {
+  seq->gameObject().SetActive(false);
+  EXPECT_FALSE(seq->StartCoroutine(seq->Forever()));
+  EXPECT_TRUE(Logged("is inactive"));
+  EXPECT_FALSE(seq->StartCoroutine("NoSuchRoutine"));
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+TEST_F(SequencerTest, DelayedCallsSurviveDisablingAndDeactivation) {
+  seq->Invoke("Tick", 1);
+  seq->SetEnabled(false);
+  seq->gameObject().SetActive(false);
+  EXPECT_TRUE(seq->IsInvoking("Tick"));
+  Seconds(1.05);
+  EXPECT_EQ(seq->steps.size(), 1u);
+  EXPECT_FALSE(seq->IsInvoking("Tick"));
+}
+
+TEST_F(SequencerTest, RepeatingCallsKeepTheirRateUntilCancelled) {
+  seq->InvokeRepeating("Tick", 2, 0.5f);
+  seq->StopAllCoroutines();  // does not cancel delayed calls
+  Seconds(1.99);
+  EXPECT_TRUE(seq->steps.empty());
+  Seconds(1.02);  // 2.0, 2.5, 3.0
+  EXPECT_EQ(seq->steps.size(), 3u);
+  seq->CancelInvoke("Tick");
+  Seconds(2);
+  EXPECT_EQ(seq->steps.size(), 3u);
+  EXPECT_FALSE(seq->IsInvoking());
+}
+
+TEST_F(SequencerTest, DelayedCallsFollowTheTimeScaleAndEndWithTheirComponent) {
+  Time::SetTimeScale(0.5f);
+  seq->Invoke("Tick", 1);
+  Seconds(1.9);
+  EXPECT_TRUE(seq->steps.empty());
+  Seconds(0.2);
+  EXPECT_EQ(seq->steps.size(), 1u);
+
+  Time::SetTimeScale(1);
+  seq->InvokeRepeating("Tick", 0.1f, 0.1f);
+  Object::Destroy(seq);
+  Seconds(1);  // no call reaches the destroyed component
+}
+
+TEST_F(SequencerTest, AnUnknownMethodNameIsLoggedNotCalled) {
+  seq->Invoke("Missing", 0.1f);
+  Seconds(0.5);
+  EXPECT_TRUE(Logged("Trying to Invoke method: Sequencer.Missing couldn't be called."));
+}
+
+// ---------------------------------------------------------------- frame order and clock
+
+class OrderProbe : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  void FixedUpdate() override { rec->Add("FixedUpdate"); }
+  void Update() override { rec->Add("Update"); }
+  void LateUpdate() override { rec->Add("LateUpdate"); }
+  Routine Frame() {
+    for (;;) {
+      co_await NextFrame{};
+      rec->Add("routine");
+    }
+  }
+  Routine EndFrame() {
+    for (;;) {
+      co_await EndOfFrame{};
+      rec->Add("end-of-frame");
+    }
+  }
+  OrderProbe() { Callable("Call", [this] { rec->Add("delayed"); }); }
+};
+
+TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenEndOfFrame) {
+  CallRecord rec;
+  OrderProbe* probe = nullptr;
+  Boot([&] {
+    probe = GameObject::Create("Probe")->AddComponent<OrderProbe>();
+    probe->rec = &rec;
+  });
+  Frames(1);
+  probe->StartCoroutine(probe->Frame());
+  probe->StartCoroutine(probe->EndFrame());
+  probe->InvokeRepeating("Call", 0, 0.02f);
+  rec.calls.clear();
+  Frames(1, 0.02);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"FixedUpdate", "Update", "routine", "delayed", "LateUpdate",
+                                                 "end-of-frame"}));
+}
+
+TEST_F(EngineTest, FrameTimeIsClampedAndPhysicsStepsAreCapped) {
+  CallRecord rec;
+  OrderProbe* probe = nullptr;
+  Boot([&] {
+    probe = GameObject::Create("Probe")->AddComponent<OrderProbe>();
+    probe->rec = &rec;
+  });
+  Frames(1);
+  rec.calls.clear();
+  Time::SetFixedDeltaTime(0.005f);
+  Frames(1, 5.0);  // a long stall
+  EXPECT_NEAR(engine->clock().deltaTime, 1.0 / 3.0, 1e-9);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 8);
+}
+
+TEST_F(EngineTest, FixedStepsFollowTheScaledClock) {
+  CallRecord rec;
+  OrderProbe* probe = nullptr;
+  Boot([&] {
+    probe = GameObject::Create("Probe")->AddComponent<OrderProbe>();
+    probe->rec = &rec;
+  });
+  Seconds(1);
+  EXPECT_NEAR(rec.Count("FixedUpdate"), 50, 1);
+  rec.calls.clear();
+  Time::SetTimeScale(0.001f);
+  Seconds(1);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 0);
+}
+
+// ---------------------------------------------------------------- enabled flag
+
+TEST_F(EngineTest, TheEnabledFlagStopsTheUpdateFamily) {
+  CallRecord rec;
+  Recorder* r = nullptr;
+  Boot([&] { r = GameObject::Create("R")->AddComponent<Recorder>(rec, "R"); });
+  Frames(1);
+  r->SetEnabled(false);
+  EXPECT_EQ(rec.calls.back(), "R.OnDisable");
+  rec.calls.clear();
+  Frames(2, 0.02);
+  EXPECT_TRUE(rec.calls.empty());
+  r->SetEnabled(true);
+  Frames(1, 0.02);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"R.OnEnable", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+}
+
+TEST_F(EngineTest, AComponentDisabledFromTheStartWakesButStartsOnlyWhenEnabled) {
+  CallRecord rec;
+  Recorder* r = nullptr;
+  Boot([&] {
+    r = GameObject::Create("R")->AddComponent<Recorder>(rec, "R");
+    r->SetEnabled(false);
+  });
+  Frames(2);
+  EXPECT_EQ(rec.calls, (std::vector<std::string>{"R.Awake"}));
+  r->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(rec.Count("R.Start"), 1);
+}
+
+}  // namespace
