@@ -325,10 +325,10 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path, const 
     if (!failure->notAStore || !Exists(path)) return InMemory(logError, "Could not open preferences " + Quoted(path) + ": " + failure->why);
     std::string aside, why;
     if (!MoveAside(path, aside, why)) {
-      return InMemory(logError, "Preferences " + Quoted(path) + " are not a valid store (" + failure->why +
+      return InMemory(logError, "Preferences file " + Quoted(path) + " is not a valid store (" + failure->why +
                                     ") and could not be moved aside to " + Quoted(aside) + ": " + why);
     }
-    Report(logError, "Preferences " + Quoted(path) + " were not a valid store (" + failure->why + "); moved them to " +
+    Report(logError, "Preferences file " + Quoted(path) + " was not a valid store (" + failure->why + "); moved it to " +
                          Quoted(aside) + " and started a fresh store");
     rowErrors.clear();
     impl = std::make_unique<Impl>();

@@ -98,6 +98,14 @@ bool SameValue(const StoredValue& a, const StoredValue& b) {
   return a == b;
 }
 
+// Whether a log line names the path or key the way the store quotes them.
+bool Names(const std::string& message, const std::string& name) {
+  std::string quoted = "'";
+  quoted += name;
+  quoted += '\'';
+  return message.find(quoted) != std::string::npos;
+}
+
 std::string Describe(const std::optional<StoredValue>& v) {
   if (!v) return "absent";
   std::ostringstream out;
@@ -341,8 +349,8 @@ TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideIntactAndAFreshStoreStarts) {
     ASSERT_EQ(asides.size(), 1u);
     EXPECT_EQ(ReadFile(asides[0]), original);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("'" + path_ + "'"), std::string::npos) << errors_[0];
-    EXPECT_NE(errors_[0].find("'" + asides[0].string() + "'"), std::string::npos) << errors_[0];
+    EXPECT_TRUE(Names(errors_[0], path_)) << errors_[0];
+    EXPECT_TRUE(Names(errors_[0], asides[0].string())) << errors_[0];
     ExpectWorkingStore();
   }
 }
@@ -432,10 +440,7 @@ TEST_F(SqliteStoreTest, RowsThatDoNotMatchTheirKindAreIgnoredLoggedAndKept) {
     EXPECT_EQ(store->All(), (std::vector<std::pair<std::string, StoredValue>>{{"fine", 3}}));
     ASSERT_EQ(errors_.size(), bad.size());
     for (const BadRow& row : bad) {
-      const std::string quoted = std::string("'") + row.key + "'";
-      EXPECT_EQ(std::count_if(errors_.begin(), errors_.end(),
-                              [&](const std::string& e) { return e.find(quoted) != std::string::npos; }),
-                1)
+      EXPECT_EQ(std::count_if(errors_.begin(), errors_.end(), [&](const std::string& e) { return Names(e, row.key); }), 1)
           << row.key;
     }
     store->Set("unknown-kind", 9);
@@ -473,8 +478,8 @@ TEST_F(SqliteStoreTest, DirectoryInTheWayIsMovedAsideWithItsContent) {
   ASSERT_EQ(asides.size(), 1u);
   EXPECT_EQ(ReadFile(asides[0] / "inside.txt"), "mine");
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find("'" + path_ + "'"), std::string::npos) << errors_[0];
-  EXPECT_NE(errors_[0].find("'" + asides[0].string() + "'"), std::string::npos) << errors_[0];
+  EXPECT_TRUE(Names(errors_[0], path_)) << errors_[0];
+  EXPECT_TRUE(Names(errors_[0], asides[0].string())) << errors_[0];
   errors_.clear();
   EXPECT_EQ(Open()->Get("k"), StoredValue(1));
   EXPECT_EQ(errors_, std::vector<std::string>{});
@@ -491,7 +496,7 @@ TEST_F(SqliteStoreTest, NoUsablePathFallsBackToMemoryAndSaysSo) {
   store->Set("k", std::string("v"));
   EXPECT_EQ(store->Get("k"), StoredValue(std::string("v")));
   ASSERT_FALSE(errors_.empty());
-  EXPECT_NE(errors_.back().find("'" + path_ + "'"), std::string::npos) << errors_.back();
+  EXPECT_TRUE(Names(errors_.back(), path_)) << errors_.back();
   EXPECT_EQ(ReadFile(blocker), "a file where a folder should be");
 }
 
@@ -511,8 +516,8 @@ TEST_F(SqliteStoreTest, FailedWritesAreLoggedAndTheGameKeepsItsValues) {
   EXPECT_EQ(store->All(), (std::vector<std::pair<std::string, StoredValue>>{{"k", 2}}));
   ASSERT_EQ(errors_.size(), 4u);
   for (const std::string& e : errors_) EXPECT_NE(e.find("disk is full"), std::string::npos) << e;
-  EXPECT_NE(errors_[0].find("'k'"), std::string::npos) << errors_[0];
-  EXPECT_NE(errors_[1].find("'kept'"), std::string::npos) << errors_[1];
+  EXPECT_TRUE(Names(errors_[0], "k")) << errors_[0];
+  EXPECT_TRUE(Names(errors_[1], "kept")) << errors_[1];
 
   // Once the disk has room again, setting the same value writes it rather than skipping it.
   db.Exec("DROP TRIGGER no_insert; DROP TRIGGER no_delete");
