@@ -118,6 +118,9 @@ void Game::Boot() {
     }
   }
   e.LoadSceneNow(first);
+  // The first frame runs the scene's starts, so what a scenario sees first is the screen
+  // a player would see.
+  e.Frame(1.0 / kFramesPerSecond);
 }
 
 void Game::Restart() {

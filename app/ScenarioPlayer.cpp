@@ -59,6 +59,7 @@ std::string Tap(Game& game, const ScenarioPlayer::Line& line) {
   if (found == 0) return "there is no object named '" + name + "'";
   if (active.empty()) return "'" + name + "' is inactive or has no button";
   if (active.size() > 1) return "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active buttons";
+  Debug::Log("[input] tap " + name);
   if (!active[0]->Press()) return "the button '" + name + "' is not interactable";
   return "";
 }

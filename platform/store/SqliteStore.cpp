@@ -1,5 +1,6 @@
 #include "platform/store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -117,9 +117,12 @@ bool PrefsColumnsFit(sqlite3* db, std::string& why, int& rc) {
     const unsigned char* type = sqlite3_column_text(stmt.get(), 2);
     const bool pk = sqlite3_column_int(stmt.get(), 5) != 0;
     const bool untyped = !type || !*type || SameName(type, "BLOB");
-    if (SameName(name, "key")) key = pk && SameName(type, "TEXT");
-    else if (SameName(name, "kind")) kind = !pk && SameName(type, "TEXT");
-    else if (SameName(name, "value")) value = !pk && untyped;
+    if (SameName(name, "key"))
+      key = pk && SameName(type, "TEXT");
+    else if (SameName(name, "kind"))
+      kind = !pk && SameName(type, "TEXT");
+    else if (SameName(name, "value"))
+      value = !pk && untyped;
   }
   if (rc != SQLITE_DONE) return false;
   rc = SQLITE_OK;
@@ -131,6 +134,8 @@ bool PrefsColumnsFit(sqlite3* db, std::string& why, int& rc) {
 }  // namespace
 
 struct SqliteStore::Impl {
+  Impl(const std::string& p, const ErrorLog& l) : path(p), log(l) {}
+
   std::string path;
   ErrorLog log;
   Db db;
@@ -205,8 +210,8 @@ std::optional<OpenFailure> SqliteStore::Impl::Load(std::vector<std::string>& row
     if (rc != SQLITE_OK) return failed(rc);
   }
   if (!hasPrefs) {
-    rc = sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", nullptr,
+                      nullptr, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
   }
 
@@ -316,24 +321,24 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path, const 
   }
 
   std::vector<std::string> rowErrors;
-  auto impl = std::make_unique<Impl>();
-  impl->path = path;
-  impl->log = logError;
+  auto impl = std::make_unique<Impl>(path, logError);
   std::optional<OpenFailure> failure = impl->Load(rowErrors);
   if (failure) {
-    impl.reset();  // SQLite lets go of the file before it moves
-    if (!failure->notAStore || !Exists(path)) return InMemory(logError, "Could not open preferences " + Quoted(path) + ": " + failure->why);
+    // Closing must not checkpoint a foreign WAL into the file: it moves aside as it was.
+    if (impl->db) sqlite3_db_config(impl->db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    impl.reset();
+    if (!failure->notAStore || !Exists(path)) {
+      return InMemory(logError, "Could not open preferences " + Quoted(path) + ": " + failure->why);
+    }
     std::string aside, why;
     if (!MoveAside(path, aside, why)) {
       return InMemory(logError, "Preferences file " + Quoted(path) + " is not a valid store (" + failure->why +
                                     ") and could not be moved aside to " + Quoted(aside) + ": " + why);
     }
-    Report(logError, "Preferences file " + Quoted(path) + " was not a valid store (" + failure->why + "); moved it to " +
-                         Quoted(aside) + " and started a fresh store");
+    Report(logError, "Preferences file " + Quoted(path) + " was not a valid store (" + failure->why +
+                         "); moved it to " + Quoted(aside) + " and started a fresh store");
     rowErrors.clear();
-    impl = std::make_unique<Impl>();
-    impl->path = path;
-    impl->log = logError;
+    impl = std::make_unique<Impl>(path, logError);
     failure = impl->Load(rowErrors);
     if (failure) return InMemory(logError, "Could not create a fresh store at " + Quoted(path) + ": " + failure->why);
   }

@@ -1,5 +1,3 @@
-#include "platform/store/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -7,16 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <regex>
 #include <sstream>
+
+#include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;
 
@@ -77,9 +79,7 @@ std::string ReadFile(const fs::path& path) {
   return out.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string RandomBytes(size_t n) {
   std::mt19937 rng(1234);
@@ -110,9 +110,15 @@ std::string Describe(const std::optional<StoredValue>& v) {
   if (!v) return "absent";
   std::ostringstream out;
   switch (v->index()) {
-    case 0: out << "int " << std::get<int>(*v); break;
-    case 1: out << "float " << std::hexfloat << std::get<float>(*v); break;
-    default: out << "string '" << std::get<std::string>(*v) << "'"; break;
+    case 0:
+      out << "int " << std::get<int>(*v);
+      break;
+    case 1:
+      out << "float " << std::hexfloat << std::get<float>(*v);
+      break;
+    default:
+      out << "string '" << std::get<std::string>(*v) << "'";
+      break;
   }
   return out.str();
 }
@@ -255,10 +261,9 @@ TEST_F(SqliteStoreTest, FileHoldsOnePrefsTableWithNativeSqliteTypes) {
   EXPECT_EQ(db.Query("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite%'"), (Rows{{"table", "prefs"}}));
   EXPECT_EQ(db.Query("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')"),
             (Rows{{"key", "TEXT", "0", "1"}, {"kind", "TEXT", "1", "0"}, {"value", "", "0", "0"}}));
-  EXPECT_EQ(db.Query("SELECT key, kind, typeof(value), quote(value) FROM prefs WHERE key <> 'volume' ORDER BY key"),
-            (Rows{{"coins", "int", "integer", "42"},
-                  {"name", "string", "text", "'Ada'"},
-                  {"nan", "float", "null", "NULL"}}));
+  EXPECT_EQ(
+      db.Query("SELECT key, kind, typeof(value), quote(value) FROM prefs WHERE key <> 'volume' ORDER BY key"),
+      (Rows{{"coins", "int", "integer", "42"}, {"name", "string", "text", "'Ada'"}, {"nan", "float", "null", "NULL"}}));
   EXPECT_EQ(db.Query("SELECT kind, typeof(value) FROM prefs WHERE key = 'volume'"), (Rows{{"float", "real"}}));
   // The REAL is the float widened exactly, not the decimal 0.1.
   EXPECT_EQ(db.Real("volume"), static_cast<double>(0.1f));
@@ -276,9 +281,10 @@ TEST_F(SqliteStoreTest, EmptyAndForeignButUsableFilesOpenQuietly) {
       {"prefs beside another table",
        [](const std::string& p) {
          RawDb db(p);
-         db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                 "INSERT INTO prefs VALUES('coins', 'int', 5);"
-                 "CREATE TABLE notes(text); INSERT INTO notes VALUES('keep me')");
+         db.Exec(
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+             "INSERT INTO prefs VALUES('coins', 'int', 5);"
+             "CREATE TABLE notes(text); INSERT INTO notes VALUES('keep me')");
        }},
   };
   for (const Case& c : cases) {
@@ -309,8 +315,11 @@ TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideIntactAndAFreshStoreStarts) {
   const std::vector<Case> cases = {
       {"random bytes", [](const std::string& p) { WriteFile(p, RandomBytes(8192)); }},
       {"other table, no prefs",
-       [](const std::string& p) { RawDb(p).Exec("CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1)"); }},
-      {"prefs with other columns", [](const std::string& p) { RawDb(p).Exec("CREATE TABLE prefs(name TEXT, number)"); }},
+       [](const std::string& p) {
+         RawDb(p).Exec("CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1)");
+       }},
+      {"prefs with other columns",
+       [](const std::string& p) { RawDb(p).Exec("CREATE TABLE prefs(name TEXT, number)"); }},
       {"prefs with a typed value column",
        [](const std::string& p) {
          RawDb(p).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value REAL)");
@@ -318,13 +327,16 @@ TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideIntactAndAFreshStoreStarts) {
       {"prefs without a primary key",
        [](const std::string& p) { RawDb(p).Exec("CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value)"); }},
       {"prefs is a view",
-       [](const std::string& p) { RawDb(p).Exec("CREATE VIEW prefs AS SELECT 'a' AS key, 'int' AS kind, 1 AS value"); }},
+       [](const std::string& p) {
+         RawDb(p).Exec("CREATE VIEW prefs AS SELECT 'a' AS key, 'int' AS kind, 1 AS value");
+       }},
       {"sqlite header over damaged pages",
        [](const std::string& p) {
          {
            RawDb db(p);
-           db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES('a', 'int', 1)");
+           db.Exec(
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+               "INSERT INTO prefs VALUES('a', 'int', 1)");
          }
          std::string bytes = ReadFile(p);
          const std::string noise = RandomBytes(bytes.size() - 100);
@@ -363,6 +375,8 @@ TEST_F(SqliteStoreTest, ForeignWalDatabaseMovesAsideWithItsLog) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
   ASSERT_TRUE(fs::exists(path_ + "-wal"));
+  const std::string mainFile = ReadFile(path_);
+  const std::string walFile = ReadFile(path_ + "-wal");
 
   auto store = Open();
   ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
@@ -371,6 +385,8 @@ TEST_F(SqliteStoreTest, ForeignWalDatabaseMovesAsideWithItsLog) {
 
   const auto asides = Asides();
   ASSERT_EQ(asides.size(), 1u);
+  EXPECT_EQ(ReadFile(asides[0]), mainFile);
+  EXPECT_EQ(ReadFile(asides[0].string() + "-wal"), walFile);
   EXPECT_EQ(RawDb(asides[0].string()).Query("SELECT points FROM scores"), (Rows{{"99"}}));
   ExpectWorkingStore();
 }
@@ -440,7 +456,8 @@ TEST_F(SqliteStoreTest, RowsThatDoNotMatchTheirKindAreIgnoredLoggedAndKept) {
     EXPECT_EQ(store->All(), (std::vector<std::pair<std::string, StoredValue>>{{"fine", 3}}));
     ASSERT_EQ(errors_.size(), bad.size());
     for (const BadRow& row : bad) {
-      EXPECT_EQ(std::count_if(errors_.begin(), errors_.end(), [&](const std::string& e) { return Names(e, row.key); }), 1)
+      EXPECT_EQ(std::count_if(errors_.begin(), errors_.end(), [&](const std::string& e) { return Names(e, row.key); }),
+                1)
           << row.key;
     }
     store->Set("unknown-kind", 9);
@@ -506,8 +523,9 @@ TEST_F(SqliteStoreTest, FailedWritesAreLoggedAndTheGameKeepsItsValues) {
   store->Set("k", 1);
   // Another connection makes every write fail, as a full disk would.
   RawDb db(path_);
-  db.Exec("CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk is full'); END;"
-          "CREATE TRIGGER no_delete BEFORE DELETE ON prefs BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
+  db.Exec(
+      "CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk is full'); END;"
+      "CREATE TRIGGER no_delete BEFORE DELETE ON prefs BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
 
   store->Set("k", 2);
   store->Delete("kept");

@@ -1,0 +1,193 @@
+// The runner's options and scenario language, on the real game and a store file.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "app/ScenarioPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScenarioTest : ::testing::Test {
+  fs::path dir;
+  RunnerOptions options;
+  std::ostringstream out;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("citydrive-runner-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    options.storePath = (dir / "prefs.db").string();
+    options.quiet = true;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Plays `text` on a freshly booted game; returns the failure text, empty on success.
+  std::string Play(const std::string& text) {
+    Game game(options, out);
+    game.Boot();
+    ScenarioPlayer player(game);
+    std::ostringstream err;
+    player.PlayText(text, "test.txt", err);
+    return err.str();
+  }
+};
+
+TEST_F(ScenarioTest, TheStartupFlowPlaysAndExpectationsPass) {
+  EXPECT_EQ(Play("# first run\n"
+                 "expect scene Privacy_Policy\n"
+                 "expect active Privacy_Panel\n"
+                 "expect inactive Loading_Panel\n"
+                 "expect nokey PrivacyAccepted\n"
+                 "\n"
+                 "tap Accept\n"
+                 "expect key PrivacyAccepted 1\n"
+                 "expect active Loading_Panel\n"
+                 "wait 15.9\n"
+                 "expect scene Privacy_Policy\n"
+                 "wait 0.2\n"
+                 "expect scene MainMenu\n"
+                 "expect log [scene] loaded MainMenu\n"),
+            "");
+}
+
+TEST_F(ScenarioTest, RestartKeepsTheStoreAndDropsTheProcessState) {
+  EXPECT_EQ(Play("tap Accept\n"
+                 "restart\n"
+                 "expect scene Privacy_Policy\n"
+                 "expect inactive Privacy_Panel\n"
+                 "expect active Loading_Panel\n"
+                 "wait 16.1\n"
+                 "expect scene MainMenu\n"),
+            "");
+}
+
+struct FailureCase {
+  const char* script;
+  const char* message;
+};
+
+class ScenarioFailures : public ScenarioTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ScenarioFailures, StopWithFileLineAndAClearMessage) {
+  EXPECT_EQ(Play(GetParam().script), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScenarioFailures,
+    ::testing::Values(
+        FailureCase{"fly 3\n", "test.txt:1: unknown command 'fly'\n"},
+        FailureCase{"\nwait soon\n", "test.txt:2: wait needs one number of seconds, 0 or more\n"},
+        FailureCase{"wait -1\n", "test.txt:1: wait needs one number of seconds, 0 or more\n"},
+        FailureCase{"expect scene MainMenu\n", "test.txt:1: the active scene is 'Privacy_Policy', not 'MainMenu'\n"},
+        FailureCase{"tap Nobody\n", "test.txt:1: there is no object named 'Nobody'\n"},
+        FailureCase{"tap Loading_Panel\n", "test.txt:1: 'Loading_Panel' is inactive or has no button\n"},
+        FailureCase{"expect active Loading_Panel\n", "test.txt:1: 'Loading_Panel' is inactive\n"},
+        FailureCase{"expect inactive Privacy_Panel\n", "test.txt:1: 'Privacy_Panel' is active\n"},
+        FailureCase{"expect key PrivacyAccepted 1\n", "test.txt:1: the key 'PrivacyAccepted' is absent\n"},
+        FailureCase{"tap Accept\nexpect key PrivacyAccepted 2\n",
+                    "test.txt:2: the key 'PrivacyAccepted' holds the integer 1, not 2\n"},
+        FailureCase{"tap Accept\nexpect nokey PrivacyAccepted\n", "test.txt:2: the key 'PrivacyAccepted' is present\n"},
+        FailureCase{"expect log no such line\n", "test.txt:1: no log line so far contains \"no such line\"\n"},
+        FailureCase{"internet maybe\n", "test.txt:1: internet needs on or off\n"},
+        FailureCase{"memory lots\n", "test.txt:1: memory needs a whole number of megabytes\n"},
+        FailureCase{"expect key \"open quote 1\n", "test.txt:1: malformed line: unclosed quote\n"},
+        FailureCase{"expect weather\n", "test.txt:1: unknown expectation 'weather'\n"}));
+
+TEST_F(ScenarioTest, AmbiguousTapsFail) {
+  Game game(options, out);
+  game.Boot();
+  GameObject::Create("Twin")->AddComponent<Button>();
+  GameObject::Create("Twin")->AddComponent<Button>();
+  ScenarioPlayer player(game);
+  EXPECT_EQ(player.RunLine("tap Twin"), "'Twin' is ambiguous: 2 active buttons");
+}
+
+TEST_F(ScenarioTest, KeysOfEveryKindCompare) {
+  Game game(options, out);
+  game.Boot();
+  PlayerPrefs::SetFloat("Volume", 0.35f);
+  PlayerPrefs::SetString("Name", "Player One");
+  PlayerPrefs::SetString("Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)", "x");
+  ScenarioPlayer player(game);
+  EXPECT_EQ(player.RunLine("expect key Volume 0.35"), "");
+  EXPECT_EQ(player.RunLine("expect key Volume 0.3500005"), "");
+  EXPECT_NE(player.RunLine("expect key Volume 0.351"), "");
+  EXPECT_EQ(player.RunLine("expect key Name Player One"), "");
+  EXPECT_EQ(player.RunLine("expect key \"Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)\" x"), "");
+}
+
+TEST_F(ScenarioTest, InternetAndMemoryLinesChangeTheDevice) {
+  Game game(options, out);
+  game.Boot();
+  ScenarioPlayer player(game);
+  EXPECT_EQ(player.RunLine("internet off"), "");
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(player.RunLine("memory 2048"), "");
+  EXPECT_EQ(SystemInfo::systemMemorySize(), 2048);
+  EXPECT_EQ(player.RunLine("restart"), "");
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+  EXPECT_EQ(SystemInfo::systemMemorySize(), 2048);
+}
+
+TEST_F(ScenarioTest, AGameKilledRightAfterAcceptSkipsThePrivacyPanelNextTime) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Game game(options, out);
+    game.Boot();
+    ScenarioPlayer player(game);
+    if (!player.RunLine("tap Accept").empty()) _exit(3);
+    raise(SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(Play("expect inactive Privacy_Panel\nexpect active Loading_Panel\n"), "");
+}
+
+struct OptionCase {
+  std::vector<const char*> args;
+  ParseResult result;
+};
+
+TEST(RunnerOptionsTest, ParseOrRefuse) {
+  for (const OptionCase& c : std::vector<OptionCase>{
+           {{"--store", "/tmp/x.db", "--offline", "--memory", "2048", "--quiet"}, ParseResult::Run},
+           {{"--help"}, ParseResult::Help},
+           {{"--memory", "zero"}, ParseResult::Bad},
+           {{"--memory", "-5"}, ParseResult::Bad},
+           {{"--store"}, ParseResult::Bad},
+           {{"--fast"}, ParseResult::Bad},
+       }) {
+    std::vector<char*> argv{const_cast<char*>("citydrive")};
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    RunnerOptions options;
+    std::ostringstream err;
+    EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), options, err), c.result) << c.args[0];
+  }
+}
+
+TEST(RunnerOptionsTest, TheDefaultStoreLivesUnderTheUsersDataDirectory) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", "/data/home", 1);
+  EXPECT_EQ(DefaultStorePath(), "/data/home/citydrive/prefs.db");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(DefaultStorePath(), std::string(std::getenv("HOME")) + "/.local/share/citydrive/prefs.db");
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+}
+
+}  // namespace
