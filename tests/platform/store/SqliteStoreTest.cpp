@@ -123,6 +123,12 @@ std::string Describe(const std::optional<StoredValue>& v) {
   return out.str();
 }
 
+// What sits at the store's path before it opens.
+struct FileCase {
+  const char* name;
+  std::function<void(const std::string&)> make;
+};
+
 class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -270,11 +276,7 @@ TEST_F(SqliteStoreTest, FileHoldsOnePrefsTableWithNativeSqliteTypes) {
 }
 
 TEST_F(SqliteStoreTest, EmptyAndForeignButUsableFilesOpenQuietly) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::string&)> make;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<FileCase> cases = {
       {"no file", [](const std::string&) {}},
       {"empty file", [](const std::string& p) { WriteFile(p, ""); }},
       {"sqlite file without tables", [](const std::string& p) { RawDb(p).Exec("PRAGMA user_version = 3"); }},
@@ -287,7 +289,7 @@ TEST_F(SqliteStoreTest, EmptyAndForeignButUsableFilesOpenQuietly) {
              "CREATE TABLE notes(text); INSERT INTO notes VALUES('keep me')");
        }},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     fs::create_directory(dir_);
@@ -308,11 +310,7 @@ TEST_F(SqliteStoreTest, EmptyAndForeignButUsableFilesOpenQuietly) {
 }
 
 TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideIntactAndAFreshStoreStarts) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::string&)> make;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<FileCase> cases = {
       {"random bytes", [](const std::string& p) { WriteFile(p, RandomBytes(8192)); }},
       {"other table, no prefs",
        [](const std::string& p) {
@@ -344,7 +342,7 @@ TEST_F(SqliteStoreTest, InvalidFileIsMovedAsideIntactAndAFreshStoreStarts) {
          WriteFile(p, bytes);
        }},
   };
-  for (const Case& c : cases) {
+  for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(dir_);
     fs::create_directory(dir_);

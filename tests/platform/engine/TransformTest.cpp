@@ -1,0 +1,48 @@
+// Poses through the hierarchy.
+#include <gtest/gtest.h>
+
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST_F(EngineTest, ChildPosesComposeWithTheirParents) {
+  Boot();
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", &parent->transform());
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+  child->transform().SetLocalPosition({0, 0, 1});
+  ExpectNear(child->transform().position(), {11, 0, 0});  // local forward is world right
+  ExpectNear(child->transform().forward(), {1, 0, 0});
+  ExpectNear(parent->transform().InverseTransformPoint({11, 0, 0}), {0, 0, 1});
+  EXPECT_EQ(parent->transform().Find("Child"), &child->transform());
+}
+
+TEST_F(EngineTest, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+  Boot();
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  a->transform().SetPosition({5, 0, 0});
+  b->transform().SetPosition({1, 2, 3});
+  b->transform().SetParent(&a->transform());
+  ExpectNear(b->transform().position(), {1, 2, 3});
+  ExpectNear(b->transform().localPosition(), {-4, 2, 3});
+  a->transform().SetParent(&b->transform());  // would be a cycle
+  EXPECT_EQ(a->transform().parent(), nullptr);
+}
+
+TEST(MathTest, EulerAnglesRoundTrip) {
+  for (Vector3 e : {Vector3(0, 90, 0), Vector3(30, 45, 0), Vector3(10, 200, 5)}) {
+    Quaternion q = Quaternion::Euler(e);
+    EXPECT_TRUE(Quaternion::Euler(q.eulerAngles()) == q) << e.x << "," << e.y << "," << e.z;
+  }
+  ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward(), {1, 0, 0});
+}
+
+}  // namespace
