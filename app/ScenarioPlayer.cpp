@@ -5,7 +5,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/AdvertCommands.h"
+#include "app/DrivingCommands.h"
 #include "app/Runner.h"
+#include "app/UiCommands.h"
+#include "app/WorldCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/ui/Ui.h"
@@ -138,6 +142,13 @@ std::string Memory(Game& game, const ScenarioPlayer::Line& line) {
   return "";
 }
 
+std::string App(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 1 || (line.words[0] != "background" && line.words[0] != "foreground"))
+    return "app needs background or foreground";
+  game.engine().SetApplicationPaused(line.words[0] == "background");
+  return "";
+}
+
 std::string Restart(Game& game, const ScenarioPlayer::Line& line) {
   if (!line.words.empty()) return "restart takes no arguments";
   game.Restart();
@@ -152,9 +163,19 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddCommand("internet", Internet);
   AddCommand("memory", Memory);
   AddCommand("restart", Restart);
+  AddCommand("app", App);
+  AddAdvertCommands(*this);
+  AddUiCommands(*this);
+  AddWorldCommands(*this);
+  AddDrivingCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+ScenarioPlayer::Command ScenarioPlayer::FindCommand(const std::string& name) const {
+  auto it = commands_.find(name);
+  return it == commands_.end() ? Command() : it->second;
+}
 
 std::vector<std::string> ScenarioPlayer::SplitWords(const std::string& text, std::string* error) {
   std::vector<std::string> words;

@@ -23,6 +23,8 @@ class ScenarioPlayer {
   explicit ScenarioPlayer(Game& game);
 
   void AddCommand(const std::string& name, Command command);
+  // The command registered under `name`, or an empty one (for wrapping it).
+  Command FindCommand(const std::string& name) const;
   // True when every line passed; otherwise prints "FILE:LINE: message" to `err`.
   bool PlayFile(const std::string& path, std::ostream& err);
   bool PlayText(const std::string& text, const std::string& sourceName, std::ostream& err);

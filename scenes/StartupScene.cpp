@@ -1,3 +1,4 @@
+#include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/frame/Privacy_Policy.h"
 #include "scenes/SceneBuilding.h"
@@ -6,10 +7,30 @@
 namespace scenes {
 namespace {
 const char* const kPolicyAddress = "https://citydrive.example/privacy";
+
+// The advertising manager wakes here and keeps its object, with its own overlay, for the
+// whole run.
+void BuildAdvertisingManager() {
+  GameObject* root = build::Object("AdmobAdsManager");
+  auto* ads = root->AddComponent<AdmobAdsManager>();
+  ads->MainBannerId = "citydrive/banner";
+  ads->MainMediumBannerId = "citydrive/medium-banner";
+  ads->MainInterstitialID = "citydrive/interstitial";
+  ads->MainRewardedId = "citydrive/rewarded";
+  ads->MainRewardedInterstitialId = "citydrive/rewarded-interstitial";
+  ads->MainAdOpenId = "citydrive/app-open";
+
+  GameObject* canvas = build::Object("AdsCanvas", root);
+  canvas->AddComponent<Canvas>();
+  GameObject* loading = build::Panel("Loading", canvas, false);
+  build::Label("LoadingText", loading, "Loading ad...");
+  ads->Loading = loading;
 }
+}  // namespace
 
 void BuildStartup() {
   build::Object("PlayerPrefKeys")->AddComponent<PlayerPrefKeys>();
+  BuildAdvertisingManager();
 
   GameObject* canvas = build::Object("Canvas");
   canvas->AddComponent<Canvas>();

@@ -1,5 +1,6 @@
 #include "game/frame/Privacy_Policy.h"
 
+#include "game/frame/AdmobAdsManager.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -32,7 +33,9 @@ void Privacy_Policy::ShowLoading() {
 
 Routine Privacy_Policy::Load_Next_Scene() {
   co_await WaitForSeconds{1};
+  if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->LoadAllAds();
   co_await WaitForSeconds{10};
+  if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get()) ads->ShowAppOpenAd();
   co_await WaitForSeconds{5};
   SceneManager::LoadScene(1);
 }

@@ -54,6 +54,9 @@ Engine::~Engine() {
     if (r->root) r->root.destroy();
   routines_.clear();
   invokes_.clear();
+  // Unlinked one by one, so no component's destructor follows a link to a freed parent.
+  for (size_t i = objects_.size(); i-- > 0;)
+    if (objects_[i]) DeleteObject(objects_[i].get());
   objects_.clear();
   subsystemOrder_.clear();
   subsystems_.clear();
@@ -85,7 +88,7 @@ static bool ValidIndex(const std::vector<SceneEntry>& table, int index) {
 bool Engine::LoadSceneNow(int buildIndex) {
   if (!ValidIndex(sceneTable_, buildIndex)) return false;
   UnloadSceneObjects();
-  for (auto* s : subsystemOrder_) s->SceneUnloaded();
+  for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->SceneUnloaded();
   activeScene_ = {sceneTable_[static_cast<size_t>(buildIndex)].name, buildIndex, nextSceneHandle_++};
   size_t firstNew = objects_.size();
   buildingScene_ = activeScene_.handle;
@@ -522,7 +525,8 @@ void Engine::Frame(double unscaledSeconds) {
     clock_.fixedStepCount++;
     clock_.inFixedStep = true;
     ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
-    for (auto* s : subsystemOrder_) s->FixedStep(clock_.fixedDeltaTime);
+    // By index: a callback may create a subsystem.
+    for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->FixedStep(clock_.fixedDeltaTime);
     ResumeRoutines(DueAfterFixedStep);
     clock_.inFixedStep = false;
     steps++;
@@ -533,13 +537,20 @@ void Engine::Frame(double unscaledSeconds) {
   ForEachRunning([](Behaviour& b) { b.Update(); });
   ResumeRoutines(DueInFrame);
   RunDueInvokes();
-  for (auto* s : subsystemOrder_) s->FrameUpdate();
+  for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->FrameUpdate();
   ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
   ResumeRoutines(DueAtEndOfFrame);
   RunTimedDestroys();
   ProcessDestroyQueue();
   ProcessSceneLoads();
   Compact();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  Debug::Log(paused ? "[app] paused" : "[app] resumed");
+  size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->awoken_ && b->gameObject().activeInHierarchy()) b->OnApplicationPause(paused);
 }
 
 void Engine::Advance(double seconds, double fps) {

@@ -70,6 +70,8 @@ class Engine {
   void Frame(double unscaledSeconds);
   // Frames of 1/fps each until `seconds` of unscaled time have passed.
   void Advance(double seconds, double fps = 60);
+  // The player sends the game to the background (true) or brings it back (false).
+  void SetApplicationPaused(bool paused);
 
   template <class T>
   T& Subsystem() {

@@ -8,7 +8,7 @@
 // Everything the game asks for is written to the log as "[ads] VERB KIND[ DETAIL]":
 //   [ads] start / started / start failed
 //   [ads] request KIND / loaded KIND / no fill KIND: ERROR
-//   [ads] show KIND[ POSITION] / hide KIND / destroy KIND / close KIND
+//   [ads] show KIND / position KIND POSITION / hide KIND / destroy KIND / close KIND
 //   [ads] reward KIND TYPE AMOUNT / failed to show KIND: ERROR
 //   [ads] consent update / consent form load / consent form show / consent form dismissed
 // KIND is one of adaptive-banner, small-banner, medium-banner, interstitial, rewarded,
@@ -22,7 +22,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
 
-enum class AdFormat { AdaptiveBanner, SmallBanner, MediumBanner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
+enum class AdFormat {
+  AdaptiveBanner,
+  SmallBanner,
+  MediumBanner,
+  Interstitial,
+  Rewarded,
+  RewardedInterstitial,
+  AppOpen
+};
 // "adaptive-banner", "interstitial", ... as the log writes them; parses back.
 std::string AdFormatName(AdFormat format);
 std::optional<AdFormat> ParseAdFormat(const std::string& name);
@@ -44,17 +52,37 @@ struct Reward {
 };
 struct AdRequest {};
 
-// How the stand-in behaves; read when a start, load or show is asked for.
+// How the stand-in behaves. Read when each outcome falls due, so a change made while a
+// start, load or show is under way applies to it; durations count from the request.
 struct AdvertisingScript {
-  bool fill = true;                // loads find an advert
-  double loadSeconds = 0.5;        // real time from a request to loaded or no fill
-  double startSeconds = 0.5;       // real time a service start takes
-  bool startSucceeds = true;       // a failed start never calls back
-  bool consentRequired = false;    // the consent update reports the form as required
-  bool watchToEnd = true;          // the player watches rewarded adverts to the end
-  double showSeconds = 5;          // real time a full-screen advert or consent form stays up
-  AdValue paid{1000, "USD"};       // paid with each impression
-  Reward reward{"Reward", 1};      // earned by a rewarded advert watched to the end
+  bool fill = true;              // loads find an advert
+  double loadSeconds = 0.5;      // real time from a request to loaded or no fill
+  double startSeconds = 0.5;     // real time a service start takes
+  bool startSucceeds = true;     // a failed start never calls back
+  bool consentRequired = false;  // the consent update reports the form as required
+  bool watchToEnd = true;        // the player watches rewarded adverts to the end
+  double showSeconds = 5;        // real time a full-screen advert or consent form stays up
+  AdValue paid{1000, "USD"};     // paid with each impression
+  Reward reward{"Reward", 1};    // earned by a rewarded advert watched to the end
+};
+
+// ---------------------------------------------------------------- user consent types
+
+struct FormError {
+  int errorCode = 0;
+  std::string message;
+};
+
+enum class DebugGeography { Disabled, EEA, NotEEA };
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+
+struct ConsentDebugSettings {
+  DebugGeography debugGeography = DebugGeography::Disabled;
+  std::vector<std::string> testDeviceHashedIds;
+};
+struct ConsentRequestParameters {
+  bool tagForUnderAgeOfConsent = false;
+  ConsentDebugSettings consentDebugSettings;
 };
 
 // The engine's advertising service: queues and delivers everything in real time.
@@ -65,34 +93,54 @@ class AdvertisingService : public EngineSubsystem {
   static AdvertisingService& Current() { return Engine::Current().Subsystem<AdvertisingService>(); }
 
   AdvertisingScript& script() { return script_; }
-  // How many times each kind was requested and shown (shows that reached the screen).
+  // How many times each kind was requested and shown, and the service asked to start.
   int requests(AdFormat format) const { return requests_[static_cast<size_t>(format)]; }
   int shows(AdFormat format) const { return shows_[static_cast<size_t>(format)]; }
   int starts() const { return starts_; }
-
-  // Runs `event` on the main thread once `seconds` of real time have passed, and never
-  // in the frame in which it was queued.
-  void Deliver(double seconds, std::function<void()> event);
-  void Log(const std::string& line) const;
-  void CountRequest(AdFormat format) { ++requests_[static_cast<size_t>(format)]; }
-  void CountShow(AdFormat format) { ++shows_[static_cast<size_t>(format)]; }
-  void CountStart() { ++starts_; }
-  bool online() const;
+  bool started() const { return started_; }
+  bool raisesEventsOnMainThread() const { return mainThreadEvents_; }
+  ConsentStatus consentStatus() const { return consentStatus_; }
+  bool consentFormAvailable() const { return consentFormAvailable_; }
+  // What the last consent update was asked with.
+  const ConsentRequestParameters& lastConsentRequest() const { return lastConsentRequest_; }
 
   void FrameUpdate() override;
 
  private:
+  friend class MobileAds;
+  friend class BannerView;
+  friend class FullScreenAd;
+  friend class ConsentInformation;
+  friend class ConsentForm;
+  // How long an event waits: the script's duration of that kind at the time it is due.
+  enum class Wait { None, Start, Load, Show };
   struct Pending {
-    double at;
+    Wait wait;
+    double since;
     long long queuedInFrame;
     std::function<void()> event;
   };
+
+  // Runs `event` on the main thread once the wait has passed in real time, and never in
+  // the frame in which it was queued.
+  void Deliver(Wait wait, std::function<void()> event);
+  double DueTime(const Pending& p) const;
+  void Log(const std::string& line) const;
+  bool online() const;
+  // Why a load that completes now fails, or nothing when it fills.
+  std::optional<AdError> LoadOutcome() const;
+
   Engine& engine_;
   AdvertisingScript script_;
   std::vector<Pending> pending_;
   int requests_[7] = {};
   int shows_[7] = {};
   int starts_ = 0;
+  bool started_ = false;
+  bool mainThreadEvents_ = false;
+  ConsentStatus consentStatus_ = ConsentStatus::Unknown;
+  bool consentFormAvailable_ = false;
+  ConsentRequestParameters lastConsentRequest_;
 };
 
 struct InitializationStatus {};
@@ -102,7 +150,6 @@ class MobileAds {
  public:
   // Ours always delivers on the main thread; the setting is recorded for those who check.
   static void SetRaiseEventsOnMainThread(bool value);
-  static bool raisesEventsOnMainThread();
   // Each call starts the service again; each successful start calls back once.
   static void Initialize(std::function<void(const InitializationStatus&)> onStarted);
 };
@@ -159,8 +206,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   FullScreenAd(AdFormat format, std::string unitId) : format_(format), unitId_(std::move(unitId)) {}
   // Starts the show; `onReward` (rewarded kinds) is called when the player earns it.
   void ShowAd(std::function<void(Reward)> onReward);
+  // Requests an advert of T's kind and hands it over when it is loaded.
   template <class T>
-  static void LoadAd(AdFormat format, const std::string& unitId,
+  static void LoadAd(const std::string& unitId,
                      std::function<void(std::shared_ptr<T>, std::optional<AdError>)> onLoaded);
 
  private:
@@ -191,8 +239,7 @@ class RewardedInterstitialAd : public FullScreenAd {
   using LoadCallback = std::function<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>)>;
   static void Load(const std::string& unitId, const AdRequest& request, LoadCallback onLoaded);
   void Show(std::function<void(Reward)> onReward) { ShowAd(std::move(onReward)); }
-  explicit RewardedInterstitialAd(const std::string& unitId)
-      : FullScreenAd(AdFormat::RewardedInterstitial, unitId) {}
+  explicit RewardedInterstitialAd(const std::string& unitId) : FullScreenAd(AdFormat::RewardedInterstitial, unitId) {}
 };
 
 class AppOpenAd : public FullScreenAd {
@@ -205,23 +252,6 @@ class AppOpenAd : public FullScreenAd {
 
 // ---------------------------------------------------------------- user consent
 
-struct FormError {
-  int errorCode = 0;
-  std::string message;
-};
-
-enum class DebugGeography { Disabled, EEA, NotEEA };
-enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
-
-struct ConsentDebugSettings {
-  DebugGeography debugGeography = DebugGeography::Disabled;
-  std::vector<std::string> testDeviceHashedIds;
-};
-struct ConsentRequestParameters {
-  bool tagForUnderAgeOfConsent = false;
-  ConsentDebugSettings consentDebugSettings;
-};
-
 class ConsentInformation {
  public:
   // Offline the update fails; online it reports whether the form is required.
@@ -231,7 +261,7 @@ class ConsentInformation {
   static ConsentStatus consentStatus();
 };
 
-class ConsentForm : public std::enable_shared_from_this<ConsentForm> {
+class ConsentForm {
  public:
   static void Load(std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> onLoaded);
   // The player answers after the script's show time; the answer obtains consent.

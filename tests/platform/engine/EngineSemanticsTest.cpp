@@ -506,4 +506,26 @@ TEST_F(EngineTest, AComponentDisabledFromTheStartWakesButStartsOnlyWhenEnabled) 
   EXPECT_EQ(rec.Count("R.Start"), 1);
 }
 
+class PauseProbe : public Behaviour {
+ public:
+  std::vector<bool> seen;
+  void OnApplicationPause(bool paused) override { seen.push_back(paused); }
+};
+
+TEST_F(EngineTest, LeavingAndReturningToTheAppReachesEveryActiveComponent) {
+  PauseProbe* active = nullptr;
+  PauseProbe* hidden = nullptr;
+  Boot([&] {
+    active = GameObject::Create("Active")->AddComponent<PauseProbe>();
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    hidden = off->AddComponent<PauseProbe>();
+  });
+  active->SetEnabled(false);  // a disabled component is still told, as in the original engine
+  engine->SetApplicationPaused(true);
+  engine->SetApplicationPaused(false);
+  EXPECT_EQ(active->seen, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(hidden->seen.empty());
+}
+
 }  // namespace

@@ -1,0 +1,111 @@
+#include "game/frame/PlayVideoAd.h"
+
+#include "game/frame/AdmobAdsManager.h"
+#include "game/frame/PlayerPrefKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/StaticState.h"
+#include "platform/store/PlayerPrefs.h"
+
+namespace {
+[[maybe_unused]] const bool registered = StaticState::Register([] {
+  PlayVideoAd::instance = nullptr;
+  PlayVideoAd::isRewardDouble = false;
+});
+
+constexpr int kCoinsPerReward = 500;
+
+void AddInt(const std::string& key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
+}  // namespace
+
+void PlayVideoAd::Awake() {
+  instance = this;
+  mediationHandler = FindObjectOfType<AdmobAdsManager>();
+}
+
+// A request stands for itself: whatever an earlier, unpaid request flagged is dropped, so
+// a video that failed or was never shown cannot hand its reward to the next one.
+void PlayVideoAd::ClearIntents() {
+  isRewardDouble = false;
+  modeunlock = Nitro = isPartsUnlock = isColorUnlock = isCarUnlock = false;
+  isHealthFill = isRevived = isLevelSkiped = isChUnlocked = isChObjectUnlocked = false;
+}
+
+void PlayVideoAd::ShowRewardedVideo(int reward) {
+  ClearIntents();
+  rewardamount = reward;
+  StartCoroutine(showrewardedvideo());
+}
+
+void PlayVideoAd::DoubleDailyReward() {
+  ClearIntents();
+  isRewardDouble = true;
+  StartCoroutine(showrewardedvideo());
+}
+
+void PlayVideoAd::modebtnunlock(int btnnumber) {
+  modeunlock = true;
+  modenumber = btnnumber;
+}
+
+void PlayVideoAd::Nitro_Update() { Nitro = true; }
+
+Routine PlayVideoAd::showrewardedvideo() {
+  // The requester sets its flag after asking, within this frame.
+  co_await WaitForSecondsRealtime{0};
+  if (AdmobAdsManager* manager = AdmobAdsManager::Instance.get())
+    manager->ShowRewardedVideo(AdmobAdsManager::RewardUserDelegate(this, &PlayVideoAd::Res));
+}
+
+void PlayVideoAd::Res() {
+  GrantCoins();
+  if (modeunlock) GrantModeView();
+  if (isPartsUnlock) GrantPart();
+  if (isColorUnlock) GrantColor();
+  if (isCarUnlock) GrantCar();
+  if (isChUnlocked) GrantSecondCharacter();
+  // The outfit item, nitro, repair, revive and level skip are granted by their screens,
+  // none of which is in this scene.
+  isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
+}
+
+void PlayVideoAd::GrantCoins() {
+  if (isRewardDouble) {
+    AddInt(PlayerPrefKeys::CoinsKey, kCoinsPerReward);
+    isRewardDouble = false;
+  } else {
+    AddInt(PlayerPrefKeys::CoinsKey, rewardamount * kCoinsPerReward);
+  }
+}
+
+void PlayVideoAd::GrantModeView() {
+  AddInt("Unlockbtn" + std::to_string(modenumber), 1);
+  modeunlock = false;
+}
+
+// The part, colour and car keys are built from the showroom's selected car; without the
+// showroom there is no car to grant them to. An empty part kind would write "Car" + index
+// + part index, which is another car's ownership key.
+void PlayVideoAd::GrantPart() {
+  if (customPartString.empty())
+    Debug::LogWarning("Part reward not granted: no part was chosen.");
+  else
+    Debug::LogWarning("Part reward not granted: there is no showroom.");
+  customPartString.clear();
+  isPartsUnlock = false;
+}
+
+void PlayVideoAd::GrantColor() {
+  Debug::LogWarning("Colour reward not granted: there is no showroom.");
+  isColorUnlock = false;
+}
+
+void PlayVideoAd::GrantCar() {
+  Debug::LogWarning("Car reward not granted: there is no showroom.");
+  isCarUnlock = false;
+}
+
+void PlayVideoAd::GrantSecondCharacter() {
+  PlayerPrefs::SetInt("MaleCharacter", 1);
+  isChUnlocked = false;
+}

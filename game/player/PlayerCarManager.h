@@ -1,0 +1,92 @@
+#pragma once
+// The component on the player's car in the open world. The car-physics controller drives
+// the car; this adds the lights, shadow, rain splash and cockpit view around it, and
+// routes the world's triggers and collisions (street props, start points, challenge
+// markers, failure planes, water, the finish, tunnels, zero-gravity zones, destruction
+// boxes, the football) to the hub.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/media/Material.h"
+
+class CarCamera;
+class CarController;
+class GamePlayManager;
+class GameObject;
+class ParticleSystem;
+class Text;
+
+class PlayerCarManager : public Behaviour {
+ public:
+  // Cleared when a car component wakes, set each time one is enabled: the last wins.
+  static inline Ref<PlayerCarManager> Instance;
+  static inline int checkPointIndex = 0;
+  static inline float tempcount = 0;
+
+  // Destruction boxes that complete a destruction level.
+  static constexpr int kDestructionBoxes = 30;
+
+  PlayerCarManager();
+
+  Ref<GamePlayManager> gameManager;
+  Ref<CarCamera> cam;
+  Ref<CarController> carController;
+  Ref<GameObject> dummyPlayer;
+  // The body's shared material and its clean texture.
+  Material* bodyMaterial = nullptr;
+  Texture bodyTexture;
+  Ref<GameObject> body, Interior;
+  Ref<GameObject> displayspeed;
+  Ref<GameObject> RPMNeedle, KMHNeedle;
+  Ref<GameObject> brakeLights, reverseLight, frontLight, neonLight, carShadow, waterSplash;
+  Prefab woodbox;
+  Ref<ParticleSystem> hitParticele;
+  // Where the character stands when the world starts beside the car.
+  Ref<GameObject> playerStartingPostion;
+  Ref<Text> pointsDisplay;
+  int killedPedestrain = 0;
+  bool hasCollidedWithPlane = false;
+  int collisionCount = 2;
+  int maxHits = 0;
+  bool isWater = false;
+  float impactForce = 1000;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  void OnCollisionEnter(const Collision& collision) override;
+
+  // Re-arms the failure planes.
+  void ResetCollisionFlag();
+  // Bound to the scene.
+  void playercarretyr();
+  void AddForce();
+  // Called by name 3 s after the car is enabled: the hub's top speed for the car.
+  void SpeedSet();
+
+  Routine SetRespawnAfter(Ref<GameObject> startPoint);
+
+ private:
+  GamePlayManager* Hub();
+  void UpdateLights();
+  void UpdateCockpit();
+  void KnockDownProp(GameObject& prop);
+  void OfferChallenge(GameObject& marker);
+  void FailurePlane();
+  void LevelComplete(GameObject& finish);
+  void EnterTunnel(bool entering);
+  void LeaveChallengeMarker();
+  void DestructionBox(GameObject& box);
+  void PushBall(const Collision& collision);
+
+  // This component slowed time for a challenge marker (and only then restores it).
+  bool slowedTime_ = false;
+};

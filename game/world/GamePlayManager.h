@@ -1,0 +1,189 @@
+#pragma once
+// The open world's hub: the scene's registry (set by the scene, read and written by the
+// world's components through Instance), the statics other scenes read, the start-up
+// sequence (global physics and time values, the chosen car loaded in the background and
+// placed, the stored settings, the memory tiers, the chosen mode), and the driving-button
+// layout, music and engine volume, pause and the way home.
+#include <string>
+#include <vector>
+
+#include "platform/engine/AssetReference.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Ui.h"
+
+class AdmobAdsManager;
+class AudioSource;
+class Camera;
+class CarCamera;
+class GameObject;
+class SettingsManager;
+
+class GamePlayManager : public Behaviour {
+ public:
+  // Chosen modes ("modeselected").
+  static constexpr int kModeMission = 0;
+  static constexpr int kModeFreeRide = 1;
+  static constexpr int kModeDrivingSchool = 2;
+  static constexpr int kModeRacing = 3;
+
+  // Set when the hub wakes, only if empty; a destroyed hub reads as empty.
+  static inline Ref<GamePlayManager> Instance;
+  static inline bool isAcradeGame = false;
+  static inline bool isInCasnio = false;
+  static inline bool showMission = true;
+  static inline bool isCarOn = false;
+  static inline bool challangeMode = false;
+  static inline bool LevelseMode = false;
+  // 1 once a world start has placed the car at the villa.
+  static inline int isShowroomStart = 0;
+
+  GamePlayManager();
+
+  // ---- linked components
+  Ref<SettingsManager> setting_manager;
+  Ref<AdmobAdsManager> mediationHandler;
+
+  // ---- player car (markers are objects whose transform is the pose)
+  Ref<GameObject> playerVehicle;
+  int selectedCarIndex = 0;
+  std::vector<AssetReference> playerCarsReferences;
+  Ref<GameObject> respawnPosition;
+  std::vector<Ref<GameObject>> spawnPosition;
+  Ref<GameObject> waterPosition;
+  Vector3 tempPos;
+  Quaternion tempRotation;
+  Ref<GameObject> villaCarPosition;
+  Ref<GameObject> villaPlayerPosition;
+
+  // ---- on-foot player and cameras
+  Ref<GameObject> tpsPlayer;
+  Ref<GameObject> tpsCam;
+  Ref<CarCamera> carCamera;
+  Ref<Camera> maincam;
+  Ref<GameObject> carCanvas;
+  Ref<GameObject> uiCanvas;
+
+  // ---- levels
+  Ref<GameObject> racingObject;
+  Ref<GameObject> allCheckPoints_Parent;
+  Ref<GameObject> checkPointPrefeb;
+  Ref<GameObject> checkPointParticles;
+  Ref<GameObject> level;
+  std::string challangeName;
+  int count = 0;
+  float targetScore = 0;
+  float Car_Set_Speed = 0;
+
+  // ---- police and traffic
+  std::vector<Ref<GameObject>> policeCars;
+  Ref<GameObject> trafficSpawner;
+  Ref<GameObject> trafficManager;
+  Ref<GameObject> trafficCarsContainer;
+
+  // ---- panels
+  Ref<GameObject> pausePanel;
+  Ref<GameObject> challangePanel;
+  Ref<GameObject> capturePanel;
+  Ref<GameObject> challangeNotificationPanel;
+  Ref<GameObject> weaponAlertPanel;
+  Ref<GameObject> loadingAssetsPanel;
+  Ref<GameObject> Loading;
+
+  // ---- HUD
+  Ref<GameObject> carRepairIcon;
+  Ref<GameObject> hitAnimatedText;
+  Ref<GameObject> Ad_Sec;
+  Ref<GameObject> Minimap;
+  std::vector<Ref<GameObject>> uI;
+  Ref<Text> unlockCarText;
+  Ref<Text> completeMissionText;
+  Ref<Text> descriptionText;
+  std::vector<Ref<Text>> levelTitleText;
+  std::vector<Ref<Image>> levelImage;
+  Ref<Text> checkpointCollect;
+  Ref<Text> pointsDisplay;
+  Ref<Text> rewardAmount;
+  Ref<Image> carDamageBar;
+  std::string parkourSprite, checkpointSprite, destructionsprite, policechasesprite, racingSprite;
+
+  // ---- HUD buttons
+  Ref<GameObject> leavechallangebtn;
+
+  // ---- driving buttons and their left- and right-layout markers
+  Ref<GameObject> gasButton, brakeButton, handbrakeButton, leftButton, rightButton, steeringWheel, Nos_Button,
+      nosButton;
+  Ref<GameObject> gasLeftPosition, brakeLeftPosition, handbrakeLeftPosition, leftBtnPositionLeft, rightBtnPositionLeft,
+      steeringPositionLeft, Nos_PositionLeft;
+  Ref<GameObject> gasRightPosition, brakeRightPosition, handbrakeRightPosition, leftBtnPositionRight,
+      rightBtnPositionRight, steeringPositionRight, Nos_PositionRight;
+  Ref<Text> speedUnitDisplay;
+
+  // ---- sound
+  Ref<Slider> musicSlider;
+  Ref<Slider> carvolumeSlider;
+  Ref<Text> musicValue;
+  Ref<Text> carVolumeValue;
+  Ref<AudioSource> music;
+  Ref<AudioSource> CheckPoint_Sound;
+
+  // ---- weather effects the car switches off in tunnels
+  std::vector<Ref<GameObject>> rainParticeles;
+  std::vector<Ref<GameObject>> snowParticeles;
+
+  // ---- damage
+  bool isdestroySpawn = false;
+
+  // ---- knock-down versions of the street props, placed where a prop is hit
+  Ref<GameObject> pollObject, dustbin, speedBoard, stopSign, signBoard, leftRightBoard, signalLight, fireHydrant;
+
+  // ---- run-time state
+  bool isPaused = false;
+
+  // ---- test options
+  bool istest = false;
+  bool testlevels = false;
+  int testmode = 0;
+  int testlevel = 0;
+
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+  void SpawnSelectedPlayerCar();
+  void InitializeObjects();
+  void UpdateValue();
+  void SetLayoutPosition();
+  void SetMusic();
+  void SetCarVolume();
+  void LoadingAssets(bool show);
+  void TrafficActive(bool show);
+  void Mode_Change(int mode);
+  void Mode_Change_Cancel();
+  void OnClickPause(bool pause);
+  void OnresumeMinimP();
+  void OnClickHome();
+  void home();
+  void MapOpen(bool open);
+  void MobileOnOff(bool on);
+  void releasecar();
+  void analyticsstart(const std::string& name, int number);
+  void DriftMode(bool on);
+
+  Routine CheckRepair();
+
+ private:
+  void ChallengeModeFromStoredMode();
+  void SetWorldPhysics();
+  void PlaceStartPose();
+  void ApplyFarClip();
+  void LoadCar(int index);
+  void OnCarLoaded(AssetLoadOperation& op, int index);
+  void PlacePlayerAtCar();
+  void ApplyMemoryTiers();
+  void DispatchMode();
+
+  bool fellBackToFirstCar_ = false;
+};

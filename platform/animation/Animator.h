@@ -1,0 +1,26 @@
+#pragma once
+// Headless animator: the controller's parameters and states are declared by the scene;
+// the game sets parameters and plays states by name, and tests read them back.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+class Animator : public Behaviour {
+ public:
+  // Scene data: the controller's bool parameters and its states (the first is the default).
+  void AddBool(const std::string& name, bool initial = false);
+  void AddState(const std::string& name);
+
+  // An undeclared parameter or state is warned about and ignored, as the original engine does.
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void Play(const std::string& stateName);
+  const std::string& currentState() const { return currentState_; }
+
+ private:
+  std::map<std::string, bool> bools_;
+  std::vector<std::string> states_;
+  std::string currentState_;
+};

@@ -1,0 +1,17 @@
+#include "platform/engine/Random.h"
+
+namespace {
+std::mt19937& G() { return Engine::Current().Subsystem<RandomState>().generator(); }
+}  // namespace
+
+void Random::InitState(unsigned seed) { G().seed(seed); }
+
+int Random::Range(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  return std::uniform_int_distribution<int>(min, maxExclusive - 1)(G());
+}
+
+float Random::Range(float min, float max) {
+  if (max <= min) return min;
+  return std::uniform_real_distribution<float>(min, max)(G());
+}

@@ -1,0 +1,67 @@
+#include "platform/packages/carphysics/CarAIController.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/packages/carphysics/CarController.h"
+
+void CarAIController::Awake() {
+  car_ = GetComponent<CarController>();
+  if (car_) car_->externalController = true;
+}
+
+bool CarAIController::Goal(Vector3& goal) {
+  if (mode == Mode::FollowTarget) {
+    if (!target) return false;
+    goal = target->position();
+    return true;
+  }
+  if (waypoints.empty() || finished_) return false;
+  Vector3 here = transform().position();
+  auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+  while (Vector3::Distance(flat(here), flat(waypoints[static_cast<size_t>(waypointIndex_)])) < waypointReachDistance) {
+    if (waypointIndex_ + 1 < static_cast<int>(waypoints.size())) {
+      ++waypointIndex_;
+    } else if (loop && waypoints.size() > 1) {
+      waypointIndex_ = 0;
+    } else {
+      finished_ = true;
+      return false;
+    }
+  }
+  goal = waypoints[static_cast<size_t>(waypointIndex_)];
+  return true;
+}
+
+void CarAIController::FixedUpdate() {
+  CarController* car = car_.get();
+  if (!car) return;
+  Vector3 goal;
+  float desired = 0;
+  float steer = 0;
+  if (Goal(goal)) {
+    Vector3 local = transform().InverseTransformPoint(goal);
+    float angle = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
+    steer = Mathf::Clamp(angle / std::max(1.0f, car->steerAngle), -1.0f, 1.0f);
+    desired = maximumSpeed * Mathf::Lerp(1, cornerSlowdown, std::fabs(steer));
+    if (mode == Mode::FollowTarget && Vector3::Distance(transform().position(), goal) < stopDistance) desired = 0;
+  }
+  float speed = car->speed();
+  car->steerInput = steer;
+  car->throttleInput = 0;
+  car->brakeInput = 0;
+  car->handbrakeInput = 0;
+  if (desired <= 0) {
+    // Stopping: brake while rolling, then hold on the handbrake so the gearbox stays forward.
+    if (speed > 3)
+      car->brakeInput = 1;
+    else
+      car->handbrakeInput = 1;
+  } else if (speed < desired - 2) {
+    car->throttleInput = Mathf::Clamp((desired - speed) / 10, 0.3f, 1.0f);
+  } else if (speed > desired + 5) {
+    car->brakeInput = Mathf::Clamp01((speed - desired) / 20);
+  } else {
+    car->throttleInput = 0.2f;
+  }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The package's on-screen driving controls. A CarUIButton sits on a UI button (gas,
+// brake, left, right, handbrake, boost) and reports how hard it is held; the package reads
+// the buttons through CarSettings::Instance().mobile. A disabled or inactive button
+// reports nothing.
+#include "platform/engine/Component.h"
+
+class CarUIButton : public Behaviour {
+ public:
+  enum class ButtonType { Gas, Brake, Left, Right, Handbrake, Boost };
+
+  ButtonType buttonType = ButtonType::Gas;
+  float sensitivity = 5;  // how fast the input rises when held and falls when released, per second
+
+  void OnPointerDown() { pressing_ = true; }
+  void OnPointerUp() { pressing_ = false; }
+  bool pressing() const { return pressing_; }
+  float input() const { return input_; }
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  float& Slot() const;
+  bool pressing_ = false;
+  float input_ = 0;
+};
+
+// The on-screen steering wheel: turned by the player's drag, springs back when let go.
+class CarSteeringWheel : public Behaviour {
+ public:
+  float maximumAngle = 270;  // degrees of wheel rotation at full lock
+  float returnSpeed = 540;   // degrees per second back to centre when released
+
+  // The player holds the wheel at this angle (degrees, positive to the right).
+  void Hold(float degrees);
+  void Release() { held_ = false; }
+  float angle() const { return angle_; }
+  float input() const;
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  bool held_ = false;
+  float angle_ = 0;
+};

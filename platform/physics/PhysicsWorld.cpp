@@ -1,0 +1,740 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+using namespace physics_detail;
+
+namespace {
+
+// Transform edits are found by exact comparison: the engine's own equality has a
+// tolerance that would miss slow kinematic motion.
+bool SamePosition(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+Vector3 ColliderPosition(const Collider& c) { return c.transform().TransformPoint(c.center()); }
+
+btTransform MakeTransform(Vector3 p, Quaternion r) { return btTransform(ToBt(r), ToBt(p)); }
+
+ObjectEntry* EntryOf(const btCollisionObject* o) { return o ? static_cast<ObjectEntry*>(o->getUserPointer()) : nullptr; }
+
+// Broadphase: never pair two static objects, nor two objects riding on the same body.
+struct OverlapFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    ObjectEntry* a = EntryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
+    ObjectEntry* b = EntryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return true;
+    if (!a->body && !b->body) return false;
+    return a->body != b->body;
+  }
+};
+
+// Narrowphase: the layer matrix and ignored pairs are read every step (continuous
+// collision sweeps ask too), so a pair that becomes ignored while touching loses its
+// contacts at once.
+struct FilteringDispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* o0, const btCollisionObject* o1) override {
+    ObjectEntry* a = EntryOf(o0);
+    ObjectEntry* b = EntryOf(o1);
+    if (a && b) {
+      if (a->colliders.empty() || b->colliders.empty()) return false;
+      if (!a->colliders[0]->world->ObjectsMayTouch(*a, *b)) return false;
+    }
+    return btCollisionDispatcher::needsCollision(o0, o1);
+  }
+};
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!dispatcher.needsCollision(o0, o1)) {
+    if (pair.m_algorithm) {
+      btManifoldArray manifolds;
+      pair.m_algorithm->getAllContactManifolds(manifolds);
+      for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+    return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Children of compounds are filtered pair by pair.
+bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
+  auto* a = static_cast<const ColliderEntry*>(s0->getUserPointer());
+  auto* b = static_cast<const ColliderEntry*>(s1->getUserPointer());
+  if (!a || !b) return true;
+  return a->world->PairAllowed(*a, *b);
+}
+
+// Friction and bounciness of two materials are averaged, as the original engine does.
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getFriction() + b->getFriction()) * 0.5f;
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+float VolumeOf(const btCollisionShape& shape) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  btVector3 d = hi - lo;
+  return std::max(1e-6f, static_cast<float>(d.x() * d.y() * d.z()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- world
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Subsystem<PhysicsWorld>(); }
+
+void PhysicsWorld::FixedStep(double step) { impl_->Step(static_cast<float>(step)); }
+
+void PhysicsWorld::SceneUnloaded() {
+  // The scene's colliders left with their objects; nothing of theirs may linger.
+  std::erase_if(impl_->touching, [](auto& kv) { return !kv.second.a || !kv.second.b; });
+}
+
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+
+PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+  configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher = std::make_unique<FilteringDispatcher>(configuration.get());
+  dispatcher->setNearCallback(NearCallback);
+  broadphase = std::make_unique<btDbvtBroadphase>();
+  solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                    configuration.get());
+  overlapFilter = std::make_unique<OverlapFilter>();
+  world->getPairCache()->setOverlapFilterCallback(overlapFilter.get());
+  world->setForceUpdateAllAabbs(false);  // moved statics are refreshed one by one
+  gCompoundChildShapePairCallback = ChildPairAllowed;
+  gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
+  gCalculateCombinedFrictionCallback = AverageFriction;
+  gCalculateCombinedRestitutionCallback = AverageRestitution;
+  ApplyWorldSettings();
+}
+
+PhysicsWorld::Impl::~Impl() {
+  // Components outlive the world only at engine teardown: cut their links.
+  for (auto& c : colliders) c->collider->entry_ = nullptr;
+  for (auto& b : bodies) {
+    b->rb->entry_ = nullptr;
+    if (b->inWorld) world->removeRigidBody(b->bt());
+  }
+  for (auto& c : colliders)
+    if (c->own) world->removeCollisionObject(c->own->object.get());
+}
+
+void PhysicsWorld::Impl::ApplyWorldSettings() {
+  world->setGravity(ToBt(gravity));
+  btContactSolverInfo& info = world->getSolverInfo();
+  info.m_numIterations = std::max(1, defaultSolverIterations);
+  info.m_restitutionVelocityThreshold = bounceThreshold;
+  for (auto& b : bodies) {
+    ApplySleepThreshold(*b->bt());
+    if (b->dynamic() && !b->rb->useGravity()) b->bt()->setGravity(btVector3(0, 0, 0));
+  }
+}
+
+void PhysicsWorld::Impl::ApplySleepThreshold(btRigidBody& body) const {
+  // The threshold is a kinetic energy per unit mass: v = sqrt(2 E).
+  float v = std::sqrt(2 * std::max(0.0f, sleepThreshold));
+  body.setSleepingThresholds(v, v);
+}
+
+void PhysicsWorld::Impl::Membership(std::function<void()> op) {
+  if (dispatching)
+    deferred.push_back(std::move(op));
+  else
+    op();
+}
+
+void PhysicsWorld::Impl::RunDeferred() {
+  while (!deferred.empty() && !dispatching) {
+    auto ops = std::move(deferred);
+    deferred.clear();
+    for (auto& op : ops) op();
+  }
+}
+
+// ---------------------------------------------------------------- colliders
+
+PhysicsWorld::Impl::BodyEntry* PhysicsWorld::Impl::FindBodyFor(Collider& c) const {
+  for (Transform* t = &c.transform(); t; t = t->parent())
+    for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
+      if (rb->entry_) return rb->entry_;
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::AddCollider(Collider& c) {
+  Membership([this, ref = Ref<Collider>(&c)] {
+    Collider* col = ref.get();
+    if (!col || col->entry_ || !col->isActiveAndEnabled()) return;
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->world = this;
+    entry->collider = col;
+    entry->id = col->id_;
+    entry->isWheel = dynamic_cast<WheelCollider*>(col) != nullptr;
+    col->entry_ = entry.get();
+    ColliderEntry& e = *entry;
+    colliders.push_back(std::move(entry));
+    AttachCollider(e);
+  });
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider& c, bool raiseExits) {
+  auto remove = [this, raiseExits](Collider& col) {
+    ColliderEntry* e = col.entry_;
+    if (!e) return;
+    long long id = e->id;
+    DetachCollider(*e);
+    col.entry_ = nullptr;
+    std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
+    RaiseExitsOf(id, raiseExits);
+  };
+  if (!raiseExits) {  // the collider is dying: it cannot wait
+    remove(c);
+    return;
+  }
+  Membership([remove, ref = Ref<Collider>(&c)] {
+    if (Collider* col = ref.get()) remove(*col);
+  });
+}
+
+void PhysicsWorld::Impl::ShapeChanged(Collider& c) {
+  Membership([this, ref = Ref<Collider>(&c)] {
+    Collider* col = ref.get();
+    if (!col || !col->entry_) return;
+    DetachCollider(*col->entry_);
+    AttachCollider(*col->entry_);
+  });
+}
+
+void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
+  e.shape.reset();
+  e.mesh.reset();
+  if (e.isWheel) return;
+  Collider& c = *e.collider;
+  Vector3 s = c.transform().lossyScale();
+  Vector3 a{std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+  if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+    Vector3 half = Vector3::Scale(box->size(), a) * 0.5f;
+    half = {std::max(half.x, 1e-4f), std::max(half.y, 1e-4f), std::max(half.z, 1e-4f)};
+    auto shape = std::make_unique<btBoxShape>(ToBt(half));
+    shape->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+    e.shape = std::move(shape);
+  } else if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+    e.shape = std::make_unique<btSphereShape>(std::max(1e-4f, sphere->radius() * std::max({a.x, a.y, a.z})));
+  } else if (auto* cap = dynamic_cast<CapsuleCollider*>(&c)) {
+    int axis = cap->direction();
+    float along = axis == 0 ? a.x : (axis == 1 ? a.y : a.z);
+    float across = axis == 0 ? std::max(a.y, a.z) : (axis == 1 ? std::max(a.x, a.z) : std::max(a.x, a.y));
+    float r = std::max(1e-4f, cap->radius() * across);
+    float cylinder = std::max(0.0f, cap->height() * along - 2 * r);
+    if (axis == 0)
+      e.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+    else if (axis == 2)
+      e.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    else
+      e.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+  } else if (auto* meshCollider = dynamic_cast<MeshCollider*>(&c)) {
+    const auto& mesh = meshCollider->sharedMesh();
+    auto triangles = std::make_unique<btTriangleMesh>();
+    if (mesh) {
+      int n = static_cast<int>(mesh->vertices.size());
+      for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+        int i0 = mesh->triangles[i], i1 = mesh->triangles[i + 1], i2 = mesh->triangles[i + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+        auto v = [&](int k) { return ToBt(Vector3::Scale(mesh->vertices[static_cast<size_t>(k)], s)); };
+        triangles->addTriangle(v(i0), v(i1), v(i2));
+      }
+    }
+    if (triangles->getNumTriangles() == 0) {
+      Debug::LogError("MeshCollider on '" + c.name() + "' has no valid triangles; it collides with nothing.");
+      return;
+    }
+    e.mesh = std::move(triangles);
+    e.shape = std::make_unique<btBvhTriangleMeshShape>(e.mesh.get(), true);
+  }
+  if (e.shape) e.shape->setUserPointer(&e);
+}
+
+void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
+  Collider& c = *e.collider;
+  auto obj = std::make_unique<ObjectEntry>();
+  obj->object = std::make_unique<btCollisionObject>();
+  btCollisionObject& o = *obj->object;
+  o.setCollisionShape(e.shape.get());
+  o.setUserPointer(obj.get());
+  int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  o.setCollisionFlags(flags);
+  if (body) o.setActivationState(DISABLE_DEACTIVATION);
+  o.setFriction(c.material().dynamicFriction);
+  o.setRestitution(c.material().bounciness);
+  obj->lastPosition = ColliderPosition(c);
+  obj->lastRotation = c.transform().rotation();
+  o.setWorldTransform(MakeTransform(obj->lastPosition, obj->lastRotation));
+  obj->colliders = {&e};
+  obj->body = body;
+  world->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  e.own = std::move(obj);
+}
+
+void PhysicsWorld::Impl::AttachCollider(ColliderEntry& e) {
+  BuildShape(e);
+  BodyEntry* body = FindBodyFor(*e.collider);
+  if (e.isWheel) {
+    e.body = body;
+    if (body) body->colliders.push_back(&e);
+    return;
+  }
+  if (!e.shape) return;
+  if (body && dynamic_cast<MeshCollider*>(e.collider)) {
+    Debug::LogError("MeshCollider on '" + e.collider->name() +
+                    "' is under a Rigidbody; only static meshes are supported, so it collides with nothing.");
+    e.shape.reset();
+    e.mesh.reset();
+    return;
+  }
+  if (!body) {
+    AddOwnObject(e, nullptr);
+    return;
+  }
+  e.body = body;
+  body->colliders.push_back(&e);
+  if (e.collider->isTrigger())
+    AddOwnObject(e, body);
+  else
+    RebuildBody(*body);
+}
+
+void PhysicsWorld::Impl::DetachCollider(ColliderEntry& e) {
+  if (e.own) {
+    world->removeCollisionObject(e.own->object.get());
+    e.own.reset();
+  }
+  if (BodyEntry* body = e.body) {
+    std::erase(body->colliders, &e);
+    e.body = nullptr;
+    if (std::find(body->shape.colliders.begin(), body->shape.colliders.end(), &e) != body->shape.colliders.end())
+      RebuildBody(*body);
+  }
+  e.shape.reset();
+  e.mesh.reset();
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
+  Membership([this, ref = Ref<Rigidbody>(&rb)] {
+    Rigidbody* r = ref.get();
+    if (!r || r->entry_ || !r->isActiveAndEnabled()) return;
+    auto entry = std::make_unique<BodyEntry>();
+    BodyEntry& b = *entry;
+    b.rb = r;
+    b.compound = std::make_unique<btCompoundShape>(true);
+    b.placeholder = std::make_unique<btSphereShape>(0.05f);
+    btRigidBody::btRigidBodyConstructionInfo info(r->mass(), nullptr, b.placeholder.get());
+    b.shape.object = std::make_unique<btRigidBody>(info);
+    b.shape.object->setUserPointer(&b.shape);
+    b.shape.compound = true;
+    b.shape.body = &b;
+    r->entry_ = &b;
+    bodies.push_back(std::move(entry));
+    // Colliders that now ride on this body move over to it.
+    for (auto& c : colliders)
+      if (c->body != &b && FindBodyFor(*c->collider) == &b) {
+        DetachCollider(*c);
+        AttachCollider(*c);
+      }
+    RebuildBody(b);
+    b.bt()->setLinearVelocity(ToBt(r->velocity_));
+    b.bt()->setAngularVelocity(ToBt(r->angularVelocity_));
+  });
+}
+
+void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb, bool immediate) {
+  auto remove = [this](Rigidbody* r) {
+    if (!r || !r->entry_) return;
+    BodyEntry* b = r->entry_;
+    if (b->inWorld) world->removeRigidBody(b->bt());
+    b->inWorld = false;
+    std::vector<ColliderEntry*> riders = b->colliders;
+    for (ColliderEntry* c : riders) {
+      if (c->own) {
+        world->removeCollisionObject(c->own->object.get());
+        c->own.reset();
+      }
+      c->body = nullptr;
+    }
+    b->colliders.clear();
+    r->entry_ = nullptr;
+    r->velocity_ = {};
+    r->angularVelocity_ = {};
+    // Clear the compound before its child shapes go with the re-attach below.
+    while (b->compound->getNumChildShapes() > 0) b->compound->removeChildShapeByIndex(b->compound->getNumChildShapes() - 1);
+    b->shape.colliders.clear();
+    for (ColliderEntry* c : riders) AttachCollider(*c);
+    std::erase_if(bodies, [b](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
+  };
+  if (immediate)
+    remove(&rb);
+  else
+    Membership([remove, ref = Ref<Rigidbody>(&rb)] { remove(ref.get()); });
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
+  btRigidBody* body = b.bt();
+  if (b.inWorld) world->removeRigidBody(body);
+  b.inWorld = false;
+  while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+  b.shape.colliders.clear();
+
+  Rigidbody& rb = *b.rb;
+  Transform& t = rb.transform();
+  Vector3 position = t.position();
+  Quaternion rotation = t.rotation();
+  Quaternion inverse = Quaternion::Inverse(rotation);
+  struct Child {
+    ColliderEntry* entry;
+    Vector3 position;
+    Quaternion rotation;
+    float volume;
+  };
+  std::vector<Child> children;
+  Vector3 weighted;
+  float totalVolume = 0;
+  for (ColliderEntry* c : b.colliders) {
+    if (c->isWheel || !c->shape || c->collider->isTrigger()) continue;
+    Child child{c, inverse * (ColliderPosition(*c->collider) - position), inverse * c->collider->transform().rotation(),
+                VolumeOf(*c->shape)};
+    weighted += child.position * child.volume;
+    totalVolume += child.volume;
+    children.push_back(child);
+  }
+  b.com = rb.customCenterOfMass_ ? rb.centerOfMass_ : (totalVolume > 0 ? weighted / totalVolume : Vector3{});
+  for (const Child& child : children) {
+    b.compound->addChildShape(MakeTransform(child.position - b.com, child.rotation), child.entry->shape.get());
+    b.shape.colliders.push_back(child.entry);
+  }
+  bool solid = !children.empty();
+  body->setCollisionShape(solid ? static_cast<btCollisionShape*>(b.compound.get()) : b.placeholder.get());
+  int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body->setCollisionFlags(flags);
+  if (solid) {
+    const PhysicMaterial& m = children.front().entry->collider->material();
+    body->setFriction(m.dynamicFriction);
+    body->setRestitution(m.bounciness);
+  }
+  b.lastPosition = position;
+  b.lastRotation = rotation;
+  btTransform pose = MakeTransform(position + rotation * b.com, rotation);
+  body->setWorldTransform(pose);
+  body->setInterpolationWorldTransform(pose);
+  ApplyBodySettings(b);
+  world->addRigidBody(body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  b.inWorld = true;
+  // Adding a body resets its gravity to the world's.
+  if (b.dynamic() && !rb.useGravity()) body->setGravity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
+  Rigidbody& rb = *b.rb;
+  btRigidBody* body = b.bt();
+  int flags = body->getCollisionFlags();
+  if (rb.isKinematic()) {
+    body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->setMassProps(0, btVector3(0, 0, 0));
+    body->setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    body->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    btVector3 inertia(0, 0, 0);
+    float mass = std::max(1e-4f, rb.mass());
+    body->getCollisionShape()->calculateLocalInertia(mass, inertia);
+    body->setMassProps(mass, inertia);
+    if (body->getActivationState() == DISABLE_DEACTIVATION) body->forceActivationState(ACTIVE_TAG);
+    body->activate(true);
+  }
+  body->updateInertiaTensor();
+  int bodyFlags = body->getFlags();
+  body->setFlags(rb.useGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+  body->setGravity(rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+  body->setDamping(0, 0);  // drag is applied the original engine's way, before each step
+  RigidbodyConstraints c = rb.constraints();
+  auto free = [&](RigidbodyConstraints f) { return HasConstraint(c, f) ? 0.0f : 1.0f; };
+  body->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+                                  free(RigidbodyConstraints::FreezePositionZ)));
+  body->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+                                   free(RigidbodyConstraints::FreezeRotationZ)));
+  ApplySleepThreshold(*body);
+  // Continuous collision: a body that moves more than a part of its smallest size in one
+  // step is swept, so fast cars do not pass through thin walls.
+  btVector3 lo, hi;
+  body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+  btVector3 size = hi - lo;
+  float smallest = static_cast<float>(std::min({size.x(), size.y(), size.z()})) * 0.5f;
+  body->setCcdMotionThreshold(smallest * 0.5f);
+  body->setCcdSweptSphereRadius(smallest * 0.8f);
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::Impl::PushPose(BodyEntry& b, bool teleport) {
+  Transform& t = b.rb->transform();
+  Vector3 p = b.hasMovePosition && !teleport ? b.movePosition : t.position();
+  Quaternion r = b.hasMoveRotation && !teleport ? b.moveRotation : t.rotation();
+  btTransform pose = MakeTransform(p + r * b.com, r);
+  btRigidBody* body = b.bt();
+  body->setWorldTransform(pose);
+  if (teleport) body->setInterpolationWorldTransform(pose);  // no velocity from a jump
+  if (b.dynamic()) body->activate(true);
+  world->updateSingleAabb(body);
+}
+
+void PhysicsWorld::Impl::SyncTransforms() {
+  for (auto& b : bodies) {
+    if (!b->inWorld) continue;
+    Transform& t = b->rb->transform();
+    Vector3 p = t.position();
+    Quaternion r = t.rotation();
+    if (!SamePosition(p, b->lastPosition) || !SameRotation(r, b->lastRotation)) {
+      PushPose(*b, true);
+      b->lastPosition = p;
+      b->lastRotation = r;
+    }
+  }
+  for (auto& c : colliders) {
+    ObjectEntry* own = c->own.get();
+    if (!own) continue;
+    Vector3 p = ColliderPosition(*c->collider);
+    Quaternion r = c->collider->transform().rotation();
+    if (SamePosition(p, own->lastPosition) && SameRotation(r, own->lastRotation)) continue;
+    own->lastPosition = p;
+    own->lastRotation = r;
+    own->object->setWorldTransform(MakeTransform(p, r));
+    world->updateSingleAabb(own->object.get());
+  }
+}
+
+void PhysicsWorld::Impl::Step(float dt) {
+  if (dt <= 0) return;
+  SyncTransforms();
+  // Kinematic bodies travel to their MovePosition/MoveRotation goals during this step.
+  for (auto& b : bodies)
+    if (b->inWorld && !b->dynamic() && (b->hasMovePosition || b->hasMoveRotation)) PushPose(*b, false);
+  SimulateWheels(dt);
+  for (auto& b : bodies) {
+    if (!b->inWorld) continue;
+    btRigidBody* body = b->bt();
+    b->velocityBeforeStep = FromBt(body->getLinearVelocity());
+    if (!b->dynamic()) continue;
+    body->setLinearVelocity(body->getLinearVelocity() * (1.0f / (1.0f + dt * b->rb->drag())));
+    body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + dt * b->rb->angularDrag())));
+  }
+  world->stepSimulation(dt, 0, dt);
+  for (auto& b : bodies) {
+    if (!b->inWorld) continue;
+    Transform& t = b->rb->transform();
+    btRigidBody* body = b->bt();
+    if (b->dynamic()) {
+      btVector3 w = body->getAngularVelocity();
+      float limit = b->rb->maxAngularVelocity();
+      if (w.length() > limit) body->setAngularVelocity(w * (limit / w.length()));
+      const btTransform& pose = body->getWorldTransform();
+      Quaternion r = FromBt(pose.getRotation());
+      t.SetPositionAndRotation(FromBt(pose.getOrigin()) - r * b->com, r);
+    } else if (b->hasMovePosition || b->hasMoveRotation) {
+      if (b->hasMovePosition) t.SetPosition(b->movePosition);
+      if (b->hasMoveRotation) t.SetRotation(b->moveRotation);
+      b->hasMovePosition = b->hasMoveRotation = false;
+    }
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+  }
+  RaiseCallbacks();
+}
+
+// ---------------------------------------------------------------- filtering
+
+bool PhysicsWorld::Impl::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
+  if (a.body && a.body == b.body) return false;
+  int la = a.collider->gameObject().layer(), lb = b.collider->gameObject().layer();
+  if (la >= 0 && la < 32 && lb >= 0 && lb < 32 && layerIgnored[la][lb]) return false;
+  return ignoredPairs.empty() || !ignoredPairs.count(Key(a.id, b.id));
+}
+
+bool PhysicsWorld::Impl::ObjectsMayTouch(const ObjectEntry& a, const ObjectEntry& b) const {
+  // A kinematic body against statics makes no callback: skip the narrowphase.
+  bool aMoves = a.body && (a.body->dynamic() || &a != &a.body->shape);
+  bool bMoves = b.body && (b.body->dynamic() || &b != &b.body->shape);
+  bool trigger = (a.colliders.size() == 1 && a.colliders[0]->collider->isTrigger()) ||
+                 (b.colliders.size() == 1 && b.colliders[0]->collider->isTrigger());
+  if (!aMoves && !bMoves && !trigger) return false;
+  for (const ColliderEntry* ca : a.colliders)
+    for (const ColliderEntry* cb : b.colliders)
+      if (PairAllowed(*ca, *cb)) return true;
+  return false;
+}
+
+PhysicsWorld::Impl::ColliderEntry* PhysicsWorld::Impl::ResolveHit(const btCollisionObject* object, int childIndex) {
+  ObjectEntry* e = EntryOf(object);
+  return e ? e->Resolve(childIndex) : nullptr;
+}
+
+bool PhysicsWorld::Impl::QueryAccepts(const ColliderEntry& c, int layerMask, QueryTriggerInteraction triggers) const {
+  if (c.isWheel || !LayerMask::Contains(layerMask, c.collider->gameObject().layer())) return false;
+  if (!c.collider->isTrigger()) return true;
+  return triggers == QueryTriggerInteraction::Collide ||
+         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+}
+
+// ---------------------------------------------------------------- callbacks
+
+void PhysicsWorld::Impl::RaiseCallbacks() {
+  std::map<PairKey, PairRecord> current;
+  int manifolds = dispatcher->getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+    ObjectEntry* o0 = EntryOf(m->getBody0());
+    ObjectEntry* o1 = EntryOf(m->getBody1());
+    if (!o0 || !o1) continue;
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& p = m->getContactPoint(k);
+      if (p.getDistance() > defaultContactOffset) continue;
+      ColliderEntry* c0 = o0->Resolve(p.m_index0);
+      ColliderEntry* c1 = o1->Resolve(p.m_index1);
+      if (!c0 || !c1 || !PairAllowed(*c0, *c1)) continue;
+      bool trigger = c0->collider->isTrigger() || c1->collider->isTrigger();
+      // Triggers need a body on one side; collisions need a dynamic body.
+      if (trigger ? !(c0->body || c1->body)
+                  : !((c0->body && c0->body->dynamic()) || (c1->body && c1->body->dynamic())))
+        continue;
+      bool swap = c1->id < c0->id;
+      ColliderEntry* a = swap ? c1 : c0;
+      ColliderEntry* b = swap ? c0 : c1;
+      PairRecord& rec = current[PairKey{a->id, b->id}];
+      if (!rec.a) {
+        rec.a = a->collider;
+        rec.b = b->collider;
+        rec.trigger = trigger;
+        rec.velocityA = a->body ? a->body->velocityBeforeStep : Vector3{};
+        rec.velocityB = b->body ? b->body->velocityBeforeStep : Vector3{};
+      }
+      if (trigger) continue;
+      // Bullet's normal points from body1 towards body0.
+      Vector3 normal = FromBt(p.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
+      Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
+      rec.contacts.push_back({point, normal, static_cast<float>(p.getDistance()), rec.a, rec.b});
+      rec.impulse += normal * static_cast<float>(p.getAppliedImpulse());
+    }
+  }
+  bool was = dispatching;
+  dispatching = true;
+  for (auto& [key, rec] : touching)
+    if (!current.count(key)) Dispatch(rec, 2);
+  for (auto& [key, rec] : current) Dispatch(rec, touching.count(key) ? 1 : 0);
+  touching = std::move(current);
+  dispatching = was;
+  RunDeferred();
+}
+
+void PhysicsWorld::Impl::RaiseExitsOf(long long id, bool raise) {
+  std::vector<PairRecord> ended;
+  for (auto it = touching.begin(); it != touching.end();) {
+    if (it->first.first == id || it->first.second == id) {
+      ended.push_back(std::move(it->second));
+      it = touching.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!raise || ended.empty()) return;
+  bool was = dispatching;
+  dispatching = true;
+  for (PairRecord& rec : ended) Dispatch(rec, 2);
+  dispatching = was;
+  RunDeferred();
+}
+
+namespace {
+// Every behaviour on the collider's object and, for a collider under a body, on the
+// body's object: taken before any is called, so handlers may add components freely.
+std::vector<Ref<Behaviour>> Receivers(Collider& self) {
+  std::vector<Ref<Behaviour>> out;
+  auto add = [&](GameObject& go) {
+    for (const auto& comp : go.components())
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+  };
+  add(self.gameObject());
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
+  return out;
+}
+
+void SendTrigger(Collider& self, Collider& other, int kind) {
+  for (auto& ref : Receivers(self)) {
+    Behaviour* b = ref.get();
+    if (!b) continue;
+    if (kind == 0)
+      b->OnTriggerEnter(other);
+    else if (kind == 1)
+      b->OnTriggerStay(other);
+    else
+      b->OnTriggerExit(other);
+  }
+}
+
+void SendCollision(Collider& self, const Collision& collision, int kind) {
+  for (auto& ref : Receivers(self)) {
+    Behaviour* b = ref.get();
+    if (!b) continue;
+    if (kind == 0)
+      b->OnCollisionEnter(collision);
+    else if (kind == 1)
+      b->OnCollisionStay(collision);
+    else
+      b->OnCollisionExit(collision);
+  }
+}
+}  // namespace
+
+void PhysicsWorld::Impl::Dispatch(PairRecord& rec, int kind) {
+  Collider* a = rec.a.get();
+  Collider* b = rec.b.get();
+  if (!a || !b) return;
+  if (rec.trigger) {
+    SendTrigger(*a, *b, kind);
+    if ((a = rec.a.get()) && (b = rec.b.get())) SendTrigger(*b, *a, kind);
+    return;
+  }
+  Collision seenByA;
+  seenByA.collider = rec.b;
+  seenByA.rigidbody = b->attachedRigidbody();
+  seenByA.relativeVelocity = rec.velocityB - rec.velocityA;
+  Collision seenByB;
+  seenByB.collider = rec.a;
+  seenByB.rigidbody = a->attachedRigidbody();
+  seenByB.relativeVelocity = rec.velocityA - rec.velocityB;
+  if (kind != 2) {
+    seenByA.impulse = rec.impulse;
+    seenByA.contacts = rec.contacts;
+    seenByB.impulse = -rec.impulse;
+    for (const ContactPoint& c : rec.contacts) seenByB.contacts.push_back({c.point, -c.normal, c.separation, rec.b, rec.a});
+  }
+  SendCollision(*a, seenByA, kind);
+  if ((a = rec.a.get()) && (b = rec.b.get())) SendCollision(*b, seenByB, kind);
+}

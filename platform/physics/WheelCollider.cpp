@@ -1,0 +1,188 @@
+// Wheels: a suspension ray per wheel and a tyre that grips through friction curves.
+//
+// The tyre works on forces rather than on a spinning wheel: the grip a wheel can give is
+// its friction curve times its load, and within that grip it stops the sideways sliding
+// (and, braking, the rolling) of its share of the body in one step. This stays stable at
+// the world's 0.02 s and 0.005 s steps and lets a braked car rest without creeping.
+#include "platform/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/internal/PhysicsWorldImpl.h"
+
+using physics_detail::FromBt;
+using physics_detail::ToBt;
+
+namespace {
+constexpr float kRollingResistance = 0.015f;  // share of the load
+constexpr float kBumpStopFactor = 10;         // stiffness beyond full compression, times the spring
+constexpr float kTwoPi = 2 * Mathf::PI;
+}  // namespace
+
+float WheelFrictionCurve::Evaluate(float slip) const {
+  float s = std::fabs(slip);
+  float value;
+  if (s <= extremumSlip)
+    value = extremumSlip > 0 ? extremumValue * s / extremumSlip : extremumValue;
+  else if (s < asymptoteSlip)
+    value = extremumValue + (asymptoteValue - extremumValue) * (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+  else
+    value = asymptoteValue;
+  return value * stiffness;
+}
+
+WheelCollider::WheelCollider() = default;
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+  if (!grounded_) return false;
+  hit = hit_;
+  return true;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+  const Transform& t = transform();
+  Quaternion r = t.rotation();
+  Vector3 up = r * Vector3::up();
+  position = t.TransformPoint(center()) - up * (suspensionDistance - compression_);
+  rotation = r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinAngle_, Vector3::right());
+}
+
+// One body's wheels for one step; forces go to the body before the world steps.
+struct WheelSimulation {
+  struct Contact {
+    WheelCollider* wheel;
+    Vector3 up;
+    bool grounded;
+    float distance;  // along the ray to the ground
+  };
+
+  static void Step(PhysicsWorld::Impl& world, physics_detail::BodyEntry& body,
+                   const std::vector<WheelCollider*>& wheels, float dt) {
+    btRigidBody* bt = body.bt();
+    std::vector<Contact> contacts;
+    int grounded = 0;
+    for (WheelCollider* w : wheels) {
+      Transform& t = w->transform();
+      Vector3 up = t.rotation() * Vector3::up();
+      Vector3 mount = t.TransformPoint(w->center());
+      float reach = w->suspensionDistance + w->radius;
+      RaycastHit hit;
+      bool onGround = world.Raycast(mount, -up, reach, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore,
+                                    {&hit, 1}, true, &body) > 0;
+      w->grounded_ = onGround;
+      if (onGround) {
+        w->compression_ = std::clamp(reach - hit.distance, 0.0f, w->suspensionDistance);
+        w->hit_.point = hit.point;
+        w->hit_.normal = hit.normal;
+        w->hit_.collider = hit.collider;
+        ++grounded;
+      } else {
+        w->compression_ = 0;
+        w->hit_ = {};
+      }
+      contacts.push_back({w, up, onGround, hit.distance});
+    }
+    float share = body.rb->mass() / static_cast<float>(std::max(1, grounded));
+    btVector3 com = bt->getCenterOfMassPosition();
+    for (const Contact& c : contacts) {
+      WheelCollider& w = *c.wheel;
+      if (!c.grounded) {
+        Airborne(w, dt);
+        continue;
+      }
+      Grounded(w, c.up, c.distance, share, dt, *bt, com);
+    }
+  }
+
+  static void Airborne(WheelCollider& w, float dt) {
+    float inertia = std::max(0.01f, 0.5f * w.mass * w.radius * w.radius);
+    float omega = w.rpm_ * kTwoPi / 60;
+    omega += w.motorTorque / inertia * dt;
+    float brake = std::min(std::fabs(omega), std::fabs(w.brakeTorque) / inertia * dt);
+    omega -= std::copysign(brake, omega);
+    omega /= 1 + w.wheelDampingRate * dt;
+    w.rpm_ = omega * 60 / kTwoPi;
+    w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
+  }
+
+  static void Grounded(WheelCollider& w, Vector3 up, float distance, float share, float dt, btRigidBody& bt,
+                       const btVector3& com) {
+    WheelHit& hit = w.hit_;
+    // Suspension: spring on the compression, damper on its speed, a hard stop at the end.
+    float excess = std::max(0.0f, w.radius - distance);
+    Vector3 velocity = FromBt(bt.getVelocityInLocalPoint(ToBt(hit.point) - com));
+    if (Rigidbody* ground = hit.collider ? hit.collider->attachedRigidbody() : nullptr)
+      velocity -= ground->GetPointVelocity(hit.point);
+    float compressing = -Vector3::Dot(velocity, up);
+    float load = w.suspensionSpring.spring * w.compression_ + w.suspensionSpring.damper * compressing +
+                 w.suspensionSpring.spring * kBumpStopFactor * excess;
+    load = std::max(0.0f, load);
+    hit.force = load;
+
+    Vector3 n = hit.normal;
+    Quaternion steer = w.transform().rotation() * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
+    Vector3 forward = steer * Vector3::forward();
+    forward = (forward - n * Vector3::Dot(forward, n)).normalized();
+    Vector3 side = Vector3::Cross(n, forward);
+    hit.forwardDir = forward;
+    hit.sidewaysDir = side;
+
+    float along = Vector3::Dot(velocity, forward);
+    float across = Vector3::Dot(velocity, side);
+
+    // Along the wheel: drive, then brake and rolling resistance up to stopping the share.
+    float stop = -along * share / dt;
+    float resist = std::fabs(w.brakeTorque) / w.radius + kRollingResistance * load;
+    float fx = w.motorTorque / w.radius + std::clamp(stop, -resist, resist);
+    float fxMax = w.forwardFriction.extremumValue * w.forwardFriction.stiffness * load;
+    // Across: the curve's grip at this slip angle, up to stopping the sideways slide.
+    float slip = std::atan2(std::fabs(across), std::fabs(along));
+    float fyMax = w.sidewaysFriction.Evaluate(slip) * load;
+    float fy = std::clamp(-across * share / dt, -fyMax, fyMax);
+    float requestedX = fx;
+    // The tyre's peak grip is shared between both directions.
+    float fyPeak = w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness * load;
+    float usage = (fxMax > 0 ? (fx / fxMax) * (fx / fxMax) : 0) + (fyPeak > 0 ? (fy / fyPeak) * (fy / fyPeak) : 0);
+    if (usage > 1) {
+      float k = 1 / std::sqrt(usage);
+      fx *= k;
+      fy *= k;
+    }
+    if (fxMax <= 0) fx = 0;
+    hit.forwardSlip = fxMax > 0 ? w.forwardFriction.extremumSlip * requestedX / fxMax : 0;
+    hit.sidewaysSlip = std::copysign(slip, across);
+
+    Vector3 tyre = forward * fx + side * fy;
+    Vector3 at = hit.point + up * w.forceAppPointDistance;
+    bt.applyForce(ToBt(up * load), ToBt(hit.point) - com);
+    bt.applyForce(ToBt(tyre), ToBt(at) - com);
+    if (Rigidbody* ground = hit.collider ? hit.collider->attachedRigidbody() : nullptr; ground && !ground->isKinematic())
+      ground->AddForceAtPosition(-(up * load + tyre), hit.point);
+
+    float omega = along / w.radius;
+    w.rpm_ = omega * 60 / kTwoPi;
+    w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
+  }
+};
+
+void PhysicsWorld::Impl::SimulateWheels(float dt) {
+  std::vector<WheelCollider*> wheels;
+  for (auto& b : bodies) {
+    if (!b->inWorld || !b->dynamic()) continue;
+    wheels.clear();
+    for (ColliderEntry* c : b->colliders)
+      if (c->isWheel) wheels.push_back(static_cast<WheelCollider*>(c->collider));
+    if (wheels.empty()) continue;
+    btRigidBody* bt = b->bt();
+    // A resting car sleeps until it is driven.
+    if (bt->getActivationState() == ISLAND_SLEEPING) {
+      bool driven = std::any_of(wheels.begin(), wheels.end(), [](WheelCollider* w) { return w->motorTorque != 0; });
+      if (!driven) continue;
+      bt->activate(true);
+    }
+    WheelSimulation::Step(*this, *b, wheels, dt);
+  }
+}

@@ -1,0 +1,172 @@
+#pragma once
+// Private to platform/physics: the Bullet side of the world. Nothing outside this folder
+// includes it, so Bullet's headers never reach the game.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace physics_detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+struct BodyEntry;
+struct ObjectEntry;
+
+// A collider in the world.
+struct ColliderEntry {
+  PhysicsWorld::Impl* world = nullptr;
+  Collider* collider = nullptr;  // alive while the entry exists
+  long long id = 0;              // creation order: pairs and dispatch follow it
+  BodyEntry* body = nullptr;     // the body it moves with, null when static
+  std::unique_ptr<btCollisionShape> shape;  // null for wheels and empty meshes
+  std::unique_ptr<btTriangleMesh> mesh;
+  std::unique_ptr<ObjectEntry> own;  // static colliders and triggers on bodies
+  bool isWheel = false;
+};
+
+// One Bullet collision object: a body's compound, a static collider, or a trigger that
+// rides on a body.
+struct ObjectEntry {
+  std::unique_ptr<btCollisionObject> object;
+  std::vector<ColliderEntry*> colliders;  // compound children in order, or the one collider
+  bool compound = false;
+  BodyEntry* body = nullptr;  // the body it moves with
+  Vector3 lastPosition;       // world pose last pushed (static and trigger objects)
+  Quaternion lastRotation;
+
+  ColliderEntry* Resolve(int index) const {
+    if (!compound) return colliders.empty() ? nullptr : colliders[0];
+    return index >= 0 && index < static_cast<int>(colliders.size()) ? colliders[static_cast<size_t>(index)] : nullptr;
+  }
+};
+
+struct BodyEntry {
+  Rigidbody* rb = nullptr;
+  ObjectEntry shape;  // its object is the btRigidBody
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btSphereShape> placeholder;  // a body without solid colliders
+  std::vector<ColliderEntry*> colliders;       // every collider attached: solid, trigger, wheel
+  Vector3 com;                                 // centre of mass, body-object local
+  Vector3 lastPosition;                        // object pose last written or pushed
+  Quaternion lastRotation;
+  bool hasMovePosition = false, hasMoveRotation = false;
+  Vector3 movePosition;
+  Quaternion moveRotation;
+  Vector3 velocityBeforeStep;
+  bool inWorld = false;
+
+  btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
+  bool dynamic() const { return !rb->isKinematic(); }
+};
+
+// A touching pair of colliders in one step, seen from `a` (the older collider).
+struct PairRecord {
+  Ref<Collider> a, b;
+  bool trigger = false;
+  std::vector<ContactPoint> contacts;  // normals point from b towards a
+  Vector3 impulse;                     // on a
+  Vector3 velocityA, velocityB;
+};
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+  using ColliderEntry = physics_detail::ColliderEntry;
+  using BodyEntry = physics_detail::BodyEntry;
+  using ObjectEntry = physics_detail::ObjectEntry;
+  using PairKey = std::pair<long long, long long>;
+
+  explicit Impl(Engine& engine);
+  ~Impl();
+
+  // ---- membership (deferred while callbacks are being raised)
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c, bool raiseExits);
+  void ShapeChanged(Collider& c);
+  void AddBody(Rigidbody& rb);
+  void RemoveBody(Rigidbody& rb, bool immediate = false);  // immediate: the body is dying
+  void RebuildBody(BodyEntry& body);
+  void ApplyBodySettings(BodyEntry& body);
+
+  // ---- stepping
+  void Step(float dt);
+  void SyncTransforms();
+  void SimulateWheels(float dt);
+
+  // ---- filtering
+  bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+  bool ObjectsMayTouch(const ObjectEntry& a, const ObjectEntry& b) const;
+  bool QueryAccepts(const ColliderEntry& c, int layerMask, QueryTriggerInteraction triggers) const;
+  static ColliderEntry* ResolveHit(const btCollisionObject* object, int childIndex);
+
+  // ---- queries (direction need not be normalised; results written up to capacity)
+  int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+              std::span<RaycastHit> results, bool closestOnly, const BodyEntry* ignoreBody = nullptr);
+  int ShapeCast(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction,
+                float maxDistance, int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results,
+                bool closestOnly);
+  int Overlap(btCollisionShape& shape, Vector3 position, Quaternion orientation, int layerMask,
+              QueryTriggerInteraction triggers, const std::function<bool(Collider*)>& onHit);
+
+  // ---- settings, exactly as last set
+  Vector3 gravity{0, -9.81f, 0};
+  float bounceThreshold = 2;
+  float sleepThreshold = 0.005f;
+  float defaultContactOffset = 0.01f;
+  int defaultSolverIterations = 6;
+  bool autoSyncTransforms = false;
+  bool queriesHitTriggers = true;
+  void ApplyWorldSettings();
+  void ApplySleepThreshold(btRigidBody& body) const;
+  bool layerIgnored[32][32] = {};
+  std::set<PairKey> ignoredPairs;
+  static PairKey Key(long long a, long long b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+  // ---- callbacks
+  void RaiseCallbacks();
+  void Dispatch(physics_detail::PairRecord& pair, int kind);  // 0 enter, 1 stay, 2 exit
+  void RaiseExitsOf(long long colliderId, bool raise);
+  void RunDeferred();
+
+  Engine& engine;
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btOverlapFilterCallback> overlapFilter;
+
+  std::vector<std::unique_ptr<ColliderEntry>> colliders;
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::map<PairKey, physics_detail::PairRecord> touching;  // pairs of the last step
+  long long nextColliderId = 1;
+
+  bool dispatching = false;
+  std::vector<std::function<void()>> deferred;
+  // Runs now, or after the callbacks when called from one.
+  void Membership(std::function<void()> op);
+
+ private:
+  void AttachCollider(ColliderEntry& entry);
+  void DetachCollider(ColliderEntry& entry);
+  void BuildShape(ColliderEntry& entry);
+  void AddOwnObject(ColliderEntry& entry, BodyEntry* body);
+  BodyEntry* FindBodyFor(Collider& c) const;
+  void PushPose(BodyEntry& body, bool teleport);
+};

@@ -1,0 +1,117 @@
+// Triggers: enter, stay and exit once per pair and step, on both sides, and the exit that
+// ends a pair whose collider is disabled, deactivated or destroyed while inside.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/platform/physics/PhysicsTestWorld.h"
+
+namespace {
+
+class TriggerTest : public PhysicsTest {
+ public:
+  CallRecord record;
+  GameObject* zone = nullptr;
+  Rigidbody* car = nullptr;
+
+  // A static trigger zone and a kinematic body that starts 3 m before it.
+  void BuildZone() {
+    Boot([&] {
+      zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+      zone->AddComponent<ContactRecorder>(record, "zone");
+      GameObject* go = Box("Car", {-3, 0, 0}, {1, 1, 1});
+      car = go->AddComponent<Rigidbody>();
+      car->SetIsKinematic(true);
+      go->AddComponent<ContactRecorder>(record, "car");
+    });
+  }
+  void DriveTo(float x) {
+    car->MovePosition({x, 0, 0});
+    Steps(1);
+  }
+};
+
+TEST_F(TriggerTest, EnterStayAndExitFireOncePerPairOnBothSides) {
+  BuildZone();
+  for (float x = -2.8f; x <= 3; x += 0.2f) DriveTo(x);
+  for (const char* side : {"zone", "car"}) {
+    std::string other = std::string(side) == "zone" ? "Car" : "Zone";
+    std::string prefix = std::string(side) + ".Trigger";
+    EXPECT_EQ(record.Count(prefix + "Enter " + other), 1) << side;
+    EXPECT_EQ(record.Count(prefix + "Exit " + other), 1) << side;
+    EXPECT_GE(record.Count(prefix + "Stay " + other), 10) << side;
+    EXPECT_LT(record.IndexOf(prefix + "Enter " + other), record.IndexOf(prefix + "Stay " + other));
+    EXPECT_LT(record.IndexOf(prefix + "Stay " + other), record.IndexOf(prefix + "Exit " + other));
+  }
+  EXPECT_FALSE(record.Has("car.CollisionEnter Zone"));
+}
+
+TEST_F(TriggerTest, LeavingTheInsideRaisesExit) {
+  struct Case {
+    const char* name;
+    std::function<void(TriggerTest&)> leave;
+  } cases[] = {
+      {"car collider disabled", [](TriggerTest& t) { t.car->GetComponent<Collider>()->SetEnabled(false); }},
+      {"car deactivated", [](TriggerTest& t) { t.car->gameObject().SetActive(false); }},
+      {"car destroyed", [](TriggerTest& t) { Object::Destroy(&t.car->gameObject()); }},
+      {"zone collider disabled", [](TriggerTest& t) { t.zone->GetComponent<Collider>()->SetEnabled(false); }},
+      {"zone destroyed", [](TriggerTest& t) { Object::Destroy(t.zone); }},
+  };
+  for (const Case& c : cases) {
+    record.calls.clear();
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    BuildZone();
+    DriveTo(0);
+    DriveTo(0.1f);
+    ASSERT_EQ(record.Count("zone.TriggerEnter Car"), 1) << c.name;
+    c.leave(*this);
+    Steps(3);
+    EXPECT_EQ(record.Count("zone.TriggerExit Car"), 1) << c.name;
+    EXPECT_EQ(record.Count("car.TriggerExit Zone"), 1) << c.name;
+  }
+}
+
+TEST_F(TriggerTest, ADisabledColliderReenteringStartsAFreshPair) {
+  BuildZone();
+  DriveTo(0);
+  Collider* box = car->GetComponent<Collider>();
+  box->SetEnabled(false);
+  Steps(2);
+  box->SetEnabled(true);
+  Steps(2);
+  EXPECT_EQ(record.Count("zone.TriggerEnter Car"), 2);
+  EXPECT_EQ(record.Count("zone.TriggerExit Car"), 1);
+}
+
+TEST_F(TriggerTest, TriggersNeedABodyOnOneSide) {
+  Boot([&] {
+    Box("Zone", {0, 0, 0}, {2, 2, 2}, true)->AddComponent<ContactRecorder>(record, "zone");
+    Box("Wall", {0, 0, 0}, {1, 1, 1});
+  });
+  Steps(5);
+  EXPECT_FALSE(record.Has("zone.TriggerEnter Wall"));
+}
+
+TEST_F(TriggerTest, ATriggerOnABodyFiresWithStaticTriggersAndNotWithItsOwnBody) {
+  Boot([&] {
+    zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone->AddComponent<ContactRecorder>(record, "zone");
+    GameObject* go = Box("Car", {0, 3, 0}, {1, 1, 1});
+    car = go->AddComponent<Rigidbody>();
+    car->SetUseGravity(false);
+    go->AddComponent<ContactRecorder>(record, "car");
+    GameObject* sensor = GameObject::Create("Sensor", &go->transform());
+    sensor->AddComponent<BoxCollider>()->SetIsTrigger(true);
+  });
+  Steps(2);
+  EXPECT_FALSE(record.Has("car.TriggerEnter Car"));
+  car->transform().SetPosition({0, 0, 0});
+  Steps(2);
+  // The car's own box and its sensor each enter the zone; the body's object hears both.
+  EXPECT_EQ(record.Count("zone.TriggerEnter Car"), 1);
+  EXPECT_EQ(record.Count("zone.TriggerEnter Sensor"), 1);
+  EXPECT_EQ(record.Count("car.TriggerEnter Zone"), 2);
+}
+
+}  // namespace

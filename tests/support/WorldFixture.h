@@ -1,0 +1,45 @@
+#pragma once
+// The open world "GamePlay" as the game builds it, started directly on a fresh engine.
+#include <string>
+
+#include "game/player/PlayerCarManager.h"
+#include "game/world/GamePlayManager.h"
+#include "platform/engine/AssetReference.h"
+#include "platform/store/PlayerPrefs.h"
+#include "scenes/SceneTable.h"
+#include "tests/support/EngineFixture.h"
+
+class WorldTest : public EngineTest {
+ protected:
+  static constexpr int kGamePlay = 2;
+
+  WorldTest() { scenes::RegisterAll(*engine); }
+
+  // Builds the world (its objects awake, nothing started yet) and returns the hub, so a
+  // test can still change scene data before the start-up sequence runs.
+  GamePlayManager& Load(int memoryMB = 4096) {
+    engine->device().systemMemoryMB = memoryMB;
+    engine->LoadSceneNow(kGamePlay);
+    return *GamePlayManager::Instance;
+  }
+  // Runs the start-up sequence until the car is placed.
+  void StartUp() { Frames(4); }
+  GamePlayManager& LoadAndStart(int memoryMB = 4096) {
+    GamePlayManager& hub = Load(memoryMB);
+    StartUp();
+    return hub;
+  }
+  static GameObject* Named(const std::string& name) {
+    for (GameObject* go : Engine::Current().Objects())
+      if (go->name() == name) return go;
+    return nullptr;
+  }
+  static bool ActiveNamed(const std::string& name) {
+    GameObject* go = Named(name);
+    return go && go->activeInHierarchy();
+  }
+  static GameObject* Car() {
+    return GamePlayManager::Instance ? GamePlayManager::Instance->playerVehicle.get() : nullptr;
+  }
+  static PlayerCarManager* CarManager() { return Car() ? Car()->GetComponent<PlayerCarManager>() : nullptr; }
+};
