@@ -18,12 +18,12 @@ Collider::Collider() : id_(g_nextColliderId++) {}
 Collider::~Collider() {
   PhysicsWorld* world = gameObject().engine().FindSubsystem<PhysicsWorld>();
   if (!world) return;
-  if (entry_) world->impl().RemoveCollider(*this, false);
+  world->impl().ForgetCollider(*this);
   std::erase_if(world->impl().ignoredPairs, [this](const auto& key) { return key.first == id_ || key.second == id_; });
 }
 
 void Collider::OnEnable() { WorldOf(*this).AddCollider(*this); }
-void Collider::OnDisable() { WorldOf(*this).RemoveCollider(*this, true); }
+void Collider::OnDisable() { WorldOf(*this).RemoveCollider(*this); }
 
 void Collider::ShapeChanged() {
   if (entry_) entry_->world->ShapeChanged(*this);
@@ -50,24 +50,26 @@ Rigidbody* Collider::attachedRigidbody() const {
   return GetComponentInParent<Rigidbody>();
 }
 
+namespace {
+// World bounds of a collider's shape; false for colliders without one.
+bool ShapeBounds(const Collider& c, const physics_detail::ColliderEntry* e, btVector3& lo, btVector3& hi) {
+  if (!e || !e->shape) return false;
+  btTransform pose(physics_detail::ToBt(c.transform().rotation()),
+                   physics_detail::ToBt(c.transform().TransformPoint(c.center())));
+  e->shape->getAabb(pose, lo, hi);
+  return true;
+}
+}  // namespace
+
 Vector3 Collider::boundsCenter() const {
-  if (entry_ && entry_->shape) {
-    btVector3 lo, hi;
-    btTransform pose(physics_detail::ToBt(transform().rotation()), physics_detail::ToBt(transform().TransformPoint(center_)));
-    entry_->shape->getAabb(pose, lo, hi);
-    return physics_detail::FromBt((lo + hi) * 0.5f);
-  }
-  return transform().TransformPoint(center_);
+  btVector3 lo, hi;
+  return ShapeBounds(*this, entry_, lo, hi) ? physics_detail::FromBt((lo + hi) * 0.5f)
+                                             : transform().TransformPoint(center_);
 }
 
 Vector3 Collider::boundsExtents() const {
-  if (entry_ && entry_->shape) {
-    btVector3 lo, hi;
-    btTransform pose(physics_detail::ToBt(transform().rotation()), physics_detail::ToBt(transform().TransformPoint(center_)));
-    entry_->shape->getAabb(pose, lo, hi);
-    return physics_detail::FromBt((hi - lo) * 0.5f);
-  }
-  return {};
+  btVector3 lo, hi;
+  return ShapeBounds(*this, entry_, lo, hi) ? physics_detail::FromBt((hi - lo) * 0.5f) : Vector3{};
 }
 
 void BoxCollider::SetSize(Vector3 s) {

@@ -101,11 +101,6 @@ PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Subsystem<Physi
 
 void PhysicsWorld::FixedStep(double step) { impl_->Step(static_cast<float>(step)); }
 
-void PhysicsWorld::SceneUnloaded() {
-  // The scene's colliders left with their objects; nothing of theirs may linger.
-  std::erase_if(impl_->touching, [](auto& kv) { return !kv.second.a || !kv.second.b; });
-}
-
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 
@@ -195,23 +190,37 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
   });
 }
 
-void PhysicsWorld::Impl::RemoveCollider(Collider& c, bool raiseExits) {
-  auto remove = [this, raiseExits](Collider& col) {
-    ColliderEntry* e = col.entry_;
-    if (!e) return;
+void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
+  Membership([this, ref = Ref<Collider>(&c)] {
+    Collider* col = ref.get();
+    if (!col || !col->entry_) return;
+    ColliderEntry* e = col->entry_;
     long long id = e->id;
     DetachCollider(*e);
-    col.entry_ = nullptr;
+    col->entry_ = nullptr;
     std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
-    RaiseExitsOf(id, raiseExits);
-  };
-  if (!raiseExits) {  // the collider is dying: it cannot wait
-    remove(c);
-    return;
-  }
-  Membership([remove, ref = Ref<Collider>(&c)] {
-    if (Collider* col = ref.get()) remove(*col);
+    RaiseExitsOf(id);
   });
+}
+
+void PhysicsWorld::Impl::ForgetCollider(Collider& c) {
+  ColliderEntry* e = c.entry_;
+  if (!e) return;
+  if (e->own) world->removeCollisionObject(e->own->object.get());
+  if (BodyEntry* b = e->body) {
+    std::erase(b->colliders, e);
+    auto& children = b->shape.colliders;
+    if (auto it = std::find(children.begin(), children.end(), e); it != children.end()) {
+      // Bullet moves the last child into the freed slot: mirror it.
+      b->compound->removeChildShapeByIndex(static_cast<int>(it - children.begin()));
+      *it = children.back();
+      children.pop_back();
+      if (children.empty()) b->bt()->setCollisionShape(b->placeholder.get());
+    }
+  }
+  DropPairsOf(e->id);
+  c.entry_ = nullptr;
+  std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
 }
 
 void PhysicsWorld::Impl::ShapeChanged(Collider& c) {
@@ -367,34 +376,34 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
   });
 }
 
-void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb, bool immediate) {
-  auto remove = [this](Rigidbody* r) {
+void PhysicsWorld::Impl::RemoveBody(Rigidbody& rb) {
+  Membership([this, ref = Ref<Rigidbody>(&rb)] {
+    Rigidbody* r = ref.get();
     if (!r || !r->entry_) return;
-    BodyEntry* b = r->entry_;
-    if (b->inWorld) world->removeRigidBody(b->bt());
-    b->inWorld = false;
-    std::vector<ColliderEntry*> riders = b->colliders;
-    for (ColliderEntry* c : riders) {
-      if (c->own) {
-        world->removeCollisionObject(c->own->object.get());
-        c->own.reset();
-      }
-      c->body = nullptr;
-    }
-    b->colliders.clear();
-    r->entry_ = nullptr;
-    r->velocity_ = {};
-    r->angularVelocity_ = {};
-    // Clear the compound before its child shapes go with the re-attach below.
-    while (b->compound->getNumChildShapes() > 0) b->compound->removeChildShapeByIndex(b->compound->getNumChildShapes() - 1);
-    b->shape.colliders.clear();
+    std::vector<ColliderEntry*> riders = r->entry_->colliders;
+    ForgetBody(*r);
+    // Its colliders now ride on the next body up, or stand still.
     for (ColliderEntry* c : riders) AttachCollider(*c);
-    std::erase_if(bodies, [b](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
-  };
-  if (immediate)
-    remove(&rb);
-  else
-    Membership([remove, ref = Ref<Rigidbody>(&rb)] { remove(ref.get()); });
+  });
+}
+
+void PhysicsWorld::Impl::ForgetBody(Rigidbody& rb) {
+  BodyEntry* b = rb.entry_;
+  if (!b) return;
+  if (b->inWorld) world->removeRigidBody(b->bt());
+  for (ColliderEntry* c : b->colliders) {
+    if (c->own) {
+      world->removeCollisionObject(c->own->object.get());
+      c->own.reset();
+    }
+    c->body = nullptr;
+  }
+  // The compound goes before the shapes it points to.
+  while (b->compound->getNumChildShapes() > 0) b->compound->removeChildShapeByIndex(b->compound->getNumChildShapes() - 1);
+  rb.entry_ = nullptr;
+  rb.velocity_ = {};
+  rb.angularVelocity_ = {};
+  std::erase_if(bodies, [b](const std::unique_ptr<BodyEntry>& p) { return p.get() == b; });
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
@@ -482,14 +491,16 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
   body->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
                                    free(RigidbodyConstraints::FreezeRotationZ)));
   ApplySleepThreshold(*body);
-  // Continuous collision: a body that moves more than a part of its smallest size in one
-  // step is swept, so fast cars do not pass through thin walls.
+  // Continuous collision (Bullet's own skips compound shapes): a body that moves more than
+  // a part of its smallest size in one step is swept, so fast cars do not pass through
+  // thin walls.
   btVector3 lo, hi;
   body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
   btVector3 size = hi - lo;
   float smallest = static_cast<float>(std::min({size.x(), size.y(), size.z()})) * 0.5f;
-  body->setCcdMotionThreshold(smallest * 0.5f);
-  body->setCcdSweptSphereRadius(smallest * 0.8f);
+  b.sweepThreshold = smallest * 0.5f;
+  b.sweepRadius = smallest * 0.8f;
+  b.sweepCentre = (lo + hi) * 0.5f;
 }
 
 // ---------------------------------------------------------------- stepping
@@ -542,11 +553,13 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (!b->inWorld) continue;
     btRigidBody* body = b->bt();
     b->velocityBeforeStep = FromBt(body->getLinearVelocity());
+    b->poseBeforeStep = body->getWorldTransform();
     if (!b->dynamic()) continue;
     body->setLinearVelocity(body->getLinearVelocity() * (1.0f / (1.0f + dt * b->rb->drag())));
     body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + dt * b->rb->angularDrag())));
   }
   world->stepSimulation(dt, 0, dt);
+  SweepFastBodies();
   for (auto& b : bodies) {
     if (!b->inWorld) continue;
     Transform& t = b->rb->transform();
@@ -567,6 +580,48 @@ void PhysicsWorld::Impl::Step(float dt) {
     b->lastRotation = t.rotation();
   }
   RaiseCallbacks();
+}
+
+void PhysicsWorld::Impl::SweepFastBodies() {
+  for (auto& b : bodies) {
+    if (!b->inWorld || !b->dynamic() || b->shape.colliders.empty()) continue;
+    btRigidBody* body = b->bt();
+    btVector3 from = b->poseBeforeStep * b->sweepCentre;
+    btVector3 to = body->getWorldTransform() * b->sweepCentre;
+    btVector3 motion = to - from;
+    if (motion.length() <= b->sweepThreshold) continue;
+    // The first surface the sweep meets head-on stops the motion there; the contact is
+    // then resolved by the next step. Surfaces met sideways (the road) are passed.
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+      Impl* impl;
+      BodyEntry* self;
+      btVector3 motion;
+      btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        ObjectEntry* other = EntryOf(r.m_hitCollisionObject);
+        if (!other || other->body == self || !r.m_hitCollisionObject->hasContactResponse()) return 1;
+        if (!impl->ObjectsMayTouch(self->shape, *other)) return 1;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // Met already at the start, or not head-on: the contacts of the step deal with it.
+        if (r.m_hitFraction <= 0 || n.dot(motion) >= 0) return 1;
+        if (r.m_hitFraction < m_closestHitFraction) m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+      }
+    } cb;
+    cb.impl = this;
+    cb.self = b.get();
+    cb.motion = motion;
+    btSphereShape sphere(b->sweepRadius);
+    btTransform start(body->getWorldTransform().getBasis(), from);
+    btTransform end(body->getWorldTransform().getBasis(), to);
+    world->convexSweepTest(&sphere, start, end, cb, 0);
+    if (cb.m_closestHitFraction >= 1) continue;
+    btTransform pose = body->getWorldTransform();
+    pose.setOrigin(pose.getOrigin() - motion * (1 - cb.m_closestHitFraction));
+    body->setWorldTransform(pose);
+    body->setInterpolationWorldTransform(pose);
+    world->updateSingleAabb(body);
+  }
 }
 
 // ---------------------------------------------------------------- filtering
@@ -653,17 +708,16 @@ void PhysicsWorld::Impl::RaiseCallbacks() {
   RunDeferred();
 }
 
-void PhysicsWorld::Impl::RaiseExitsOf(long long id, bool raise) {
+void PhysicsWorld::Impl::DropPairsOf(long long id) {
+  std::erase_if(touching, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
+}
+
+void PhysicsWorld::Impl::RaiseExitsOf(long long id) {
   std::vector<PairRecord> ended;
-  for (auto it = touching.begin(); it != touching.end();) {
-    if (it->first.first == id || it->first.second == id) {
-      ended.push_back(std::move(it->second));
-      it = touching.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  if (!raise || ended.empty()) return;
+  for (auto& [key, rec] : touching)
+    if (key.first == id || key.second == id) ended.push_back(rec);
+  DropPairsOf(id);
+  if (ended.empty()) return;
   bool was = dispatching;
   dispatching = true;
   for (PairRecord& rec : ended) Dispatch(rec, 2);

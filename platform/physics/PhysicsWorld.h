@@ -20,7 +20,6 @@ class PhysicsWorld : public EngineSubsystem {
   ~PhysicsWorld() override;
 
   void FixedStep(double step) override;
-  void SceneUnloaded() override;
 
   // The world of the current engine.
   static PhysicsWorld& Current();

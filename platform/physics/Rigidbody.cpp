@@ -15,7 +15,7 @@ PhysicsWorld::Impl& WorldOf(const Component& c) { return c.gameObject().engine()
 
 Rigidbody::~Rigidbody() {
   if (!entry_) return;
-  if (PhysicsWorld* world = gameObject().engine().FindSubsystem<PhysicsWorld>()) world->impl().RemoveBody(*this, true);
+  if (PhysicsWorld* world = gameObject().engine().FindSubsystem<PhysicsWorld>()) world->impl().ForgetBody(*this);
 }
 
 void Rigidbody::OnEnable() { WorldOf(*this).AddBody(*this); }

@@ -2,8 +2,10 @@
 //
 // The tyre works on forces rather than on a spinning wheel: the grip a wheel can give is
 // its friction curve times its load, and within that grip it stops the sideways sliding
-// (and, braking, the rolling) of its share of the body in one step. This stays stable at
-// the world's 0.02 s and 0.005 s steps and lets a braked car rest without creeping.
+// (and, braking, the rolling) of its share of the body in one step. The share is the
+// body's effective mass at the contact point (spin included) over the wheels on the
+// ground, so all wheels together never overshoot. This stays stable at the world's 0.02 s
+// and 0.005 s steps and lets a braked car rest without creeping.
 #include "platform/physics/WheelCollider.h"
 
 #include <algorithm>
@@ -33,8 +35,6 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     value = asymptoteValue;
   return value * stiffness;
 }
-
-WheelCollider::WheelCollider() = default;
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
   if (!grounded_) return false;
@@ -85,7 +85,7 @@ struct WheelSimulation {
       }
       contacts.push_back({w, up, onGround, hit.distance});
     }
-    float share = body.rb->mass() / static_cast<float>(std::max(1, grounded));
+    float wheelsDown = static_cast<float>(std::max(1, grounded));
     btVector3 com = bt->getCenterOfMassPosition();
     for (const Contact& c : contacts) {
       WheelCollider& w = *c.wheel;
@@ -93,7 +93,7 @@ struct WheelSimulation {
         Airborne(w, dt);
         continue;
       }
-      Grounded(w, c.up, c.distance, share, dt, *bt, com);
+      Grounded(w, c.up, c.distance, wheelsDown, dt, *bt, com);
     }
   }
 
@@ -108,7 +108,15 @@ struct WheelSimulation {
     w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
   }
 
-  static void Grounded(WheelCollider& w, Vector3 up, float distance, float share, float dt, btRigidBody& bt,
+  // Mass that a force along `direction` at `point` moves, spin included.
+  static float EffectiveMass(btRigidBody& bt, const btVector3& arm, Vector3 direction) {
+    btVector3 n = ToBt(direction);
+    btVector3 c = arm.cross(n);
+    btScalar d = bt.getInvMass() + n.dot((bt.getInvInertiaTensorWorld() * c).cross(arm));
+    return d > 0 ? static_cast<float>(1 / d) : 0;
+  }
+
+  static void Grounded(WheelCollider& w, Vector3 up, float distance, float wheelsDown, float dt, btRigidBody& bt,
                        const btVector3& com) {
     WheelHit& hit = w.hit_;
     // Suspension: spring on the compression, damper on its speed, a hard stop at the end.
@@ -134,14 +142,15 @@ struct WheelSimulation {
     float across = Vector3::Dot(velocity, side);
 
     // Along the wheel: drive, then brake and rolling resistance up to stopping the share.
-    float stop = -along * share / dt;
+    btVector3 arm = ToBt(hit.point) - com;
+    float stop = -along * EffectiveMass(bt, arm, forward) / wheelsDown / dt;
     float resist = std::fabs(w.brakeTorque) / w.radius + kRollingResistance * load;
     float fx = w.motorTorque / w.radius + std::clamp(stop, -resist, resist);
     float fxMax = w.forwardFriction.extremumValue * w.forwardFriction.stiffness * load;
     // Across: the curve's grip at this slip angle, up to stopping the sideways slide.
     float slip = std::atan2(std::fabs(across), std::fabs(along));
     float fyMax = w.sidewaysFriction.Evaluate(slip) * load;
-    float fy = std::clamp(-across * share / dt, -fyMax, fyMax);
+    float fy = std::clamp(-across * EffectiveMass(bt, arm, side) / wheelsDown / dt, -fyMax, fyMax);
     float requestedX = fx;
     // The tyre's peak grip is shared between both directions.
     float fyPeak = w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness * load;

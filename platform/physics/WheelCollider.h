@@ -1,5 +1,5 @@
 #pragma once
-// A wheel of a body: a ray cast down the body's up axis from the wheel's suspension mount
+// A wheel of a body: a ray cast down the wheel object's up axis from its suspension mount
 // (its object's position plus `center`), ignoring the body's own colliders. It carries a
 // spring and damper, drives and brakes with torques, steers, and grips the ground through
 // forward and sideways friction curves. Wheels have no collision shape of their own.
@@ -27,15 +27,13 @@ struct WheelHit {
   Vector3 forwardDir;
   Vector3 sidewaysDir;
   float force = 0;  // suspension force, newtons
-  float forwardSlip = 0;
-  float sidewaysSlip = 0;
+  float forwardSlip = 0;   // reaches the curve's extremum slip at the limit of grip
+  float sidewaysSlip = 0;  // slip angle, radians, signed like the sideways velocity
   Ref<Collider> collider;
 };
 
 class WheelCollider : public Collider {
  public:
-  WheelCollider();
-
   // Shape and suspension (the designer's values).
   float radius = 0.35f;
   float suspensionDistance = 0.2f;

@@ -6,40 +6,18 @@
 #include <functional>
 #include <sstream>
 
-#include "app/Runner.h"
-#include "app/ScenarioPlayer.h"
-#include "platform/engine/Engine.h"
+#include "tests/support/RunnerFixture.h"
 #include "platform/services/Advertising.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class AdvertCommands : public ::testing::Test {
+class AdvertCommands : public RunnerTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("citydrive-adverts-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    RunnerOptions options;
-    options.storePath = (dir / "prefs.db").string();
-    options.quiet = true;
-    game = std::make_unique<Game>(options, out);
-    game->Boot();
-    player = std::make_unique<ScenarioPlayer>(*game);
-  }
-  void TearDown() override {
-    player.reset();
-    game.reset();
-    fs::remove_all(dir);
+    RunnerTest::SetUp();
+    StartGame();
   }
   AdvertisingScript& script() { return game->engine().Subsystem<AdvertisingService>().script(); }
-
-  fs::path dir;
-  std::ostringstream out;
-  std::unique_ptr<Game> game;
-  std::unique_ptr<ScenarioPlayer> player;
 };
 
 TEST_F(AdvertCommands, LinesSetTheScript) {

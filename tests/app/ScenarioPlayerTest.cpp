@@ -3,46 +3,14 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "app/Runner.h"
-#include "app/ScenarioPlayer.h"
-#include "platform/engine/Engine.h"
+#include "tests/support/RunnerFixture.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScenarioTest : ::testing::Test {
-  fs::path dir;
-  RunnerOptions options;
-  std::ostringstream out;
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("citydrive-runner-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    options.storePath = (dir / "prefs.db").string();
-    options.quiet = true;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Plays `text` on a freshly booted game; returns the failure text, empty on success.
-  std::string Play(const std::string& text) {
-    Game game(options, out);
-    game.Boot();
-    ScenarioPlayer player(game);
-    std::ostringstream err;
-    player.PlayText(text, "test.txt", err);
-    return err.str();
-  }
-};
+using ScenarioTest = RunnerTest;
 
 TEST_F(ScenarioTest, TheStartupFlowPlaysAndExpectationsPass) {
   EXPECT_EQ(Play("# first run\n"
@@ -102,41 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"expect log no such line\n", "test.txt:1: no log line so far contains \"no such line\"\n"},
         FailureCase{"internet maybe\n", "test.txt:1: internet needs on or off\n"},
         FailureCase{"memory lots\n", "test.txt:1: memory needs a whole number of megabytes\n"},
+        FailureCase{"app sideways\n", "test.txt:1: app needs background or foreground\n"},
         FailureCase{"expect key \"open quote 1\n", "test.txt:1: malformed line: unclosed quote\n"},
         FailureCase{"expect weather\n", "test.txt:1: unknown expectation 'weather'\n"}));
 
 TEST_F(ScenarioTest, AmbiguousTapsFail) {
-  Game game(options, out);
-  game.Boot();
+  StartGame();
   GameObject::Create("Twin")->AddComponent<Button>();
   GameObject::Create("Twin")->AddComponent<Button>();
-  ScenarioPlayer player(game);
-  EXPECT_EQ(player.RunLine("tap Twin"), "'Twin' is ambiguous: 2 active buttons");
+  EXPECT_EQ(player->RunLine("tap Twin"), "'Twin' is ambiguous: 2 active buttons");
 }
 
 TEST_F(ScenarioTest, KeysOfEveryKindCompare) {
-  Game game(options, out);
-  game.Boot();
+  StartGame();
   PlayerPrefs::SetFloat("Volume", 0.35f);
   PlayerPrefs::SetString("Name", "Player One");
   PlayerPrefs::SetString("Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)", "x");
-  ScenarioPlayer player(game);
-  EXPECT_EQ(player.RunLine("expect key Volume 0.35"), "");
-  EXPECT_EQ(player.RunLine("expect key Volume 0.3500005"), "");
-  EXPECT_NE(player.RunLine("expect key Volume 0.351"), "");
-  EXPECT_EQ(player.RunLine("expect key Name Player One"), "");
-  EXPECT_EQ(player.RunLine("expect key \"Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)\" x"), "");
+  EXPECT_EQ(player->RunLine("expect key Volume 0.35"), "");
+  EXPECT_EQ(player->RunLine("expect key Volume 0.3500005"), "");
+  EXPECT_NE(player->RunLine("expect key Volume 0.351"), "");
+  EXPECT_EQ(player->RunLine("expect key Name Player One"), "");
+  EXPECT_EQ(player->RunLine("expect key \"Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)\" x"), "");
 }
 
 TEST_F(ScenarioTest, InternetAndMemoryLinesChangeTheDevice) {
-  Game game(options, out);
-  game.Boot();
-  ScenarioPlayer player(game);
-  EXPECT_EQ(player.RunLine("internet off"), "");
+  StartGame();
+  EXPECT_EQ(player->RunLine("internet off"), "");
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
-  EXPECT_EQ(player.RunLine("memory 2048"), "");
+  EXPECT_EQ(player->RunLine("memory 2048"), "");
   EXPECT_EQ(SystemInfo::systemMemorySize(), 2048);
-  EXPECT_EQ(player.RunLine("restart"), "");
+  EXPECT_EQ(player->RunLine("restart"), "");
   EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
   EXPECT_EQ(SystemInfo::systemMemorySize(), 2048);
 }
@@ -145,10 +108,10 @@ TEST_F(ScenarioTest, AGameKilledRightAfterAcceptSkipsThePrivacyPanelNextTime) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    Game game(options, out);
-    game.Boot();
-    ScenarioPlayer player(game);
-    if (!player.RunLine("tap Accept").empty()) _exit(3);
+    Game killed(options, out);
+    killed.Boot();
+    ScenarioPlayer lines(killed);
+    if (!lines.RunLine("tap Accept").empty()) _exit(3);
     raise(SIGKILL);
     _exit(4);
   }

@@ -5,33 +5,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/Runner.h"
-#include "app/ScenarioPlayer.h"
-#include "platform/engine/Engine.h"
+#include "tests/support/RunnerFixture.h"
 #include "platform/ui/Ui.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class UiCommands : public ::testing::Test {
+class UiCommands : public RunnerTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("citydrive-ui-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    RunnerOptions options;
-    options.storePath = (dir / "prefs.db").string();
-    options.quiet = true;
-    game = std::make_unique<Game>(options, out);
-    game->Boot();
-    player = std::make_unique<ScenarioPlayer>(*game);
-  }
-  void TearDown() override {
-    player.reset();
-    game.reset();
-    fs::remove_all(dir);
+    RunnerTest::SetUp();
+    StartGame();
   }
   void AddLabel(const std::string& name, const std::string& text, bool active = true) {
     GameObject* go = GameObject::Create(name);
@@ -39,10 +22,6 @@ class UiCommands : public ::testing::Test {
     go->SetActive(active);
   }
 
-  fs::path dir;
-  std::ostringstream out;
-  std::unique_ptr<Game> game;
-  std::unique_ptr<ScenarioPlayer> player;
 };
 
 TEST_F(UiCommands, ALabelPassesOnlyWithItsExactText) {

@@ -1,19 +1,29 @@
 #include "platform/packages/carphysics/CarAIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/packages/carphysics/CarController.h"
+
+namespace {
+constexpr float kComfortableBraking = 4;  // m/s² the driver plans to brake with
+}  // namespace
 
 void CarAIController::Awake() {
   car_ = GetComponent<CarController>();
   if (car_) car_->externalController = true;
 }
 
+// Without its driver the car goes back to its player's controls.
+void CarAIController::OnDestroy() {
+  if (car_) car_->externalController = false;
+}
+
 bool CarAIController::Goal(Vector3& goal) {
   if (mode == Mode::FollowTarget) {
     if (!target) return false;
-    goal = target->position();
+    goal = target->transform().position();
     return true;
   }
   if (waypoints.empty() || finished_) return false;
@@ -44,7 +54,11 @@ void CarAIController::FixedUpdate() {
     float angle = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
     steer = Mathf::Clamp(angle / std::max(1.0f, car->steerAngle), -1.0f, 1.0f);
     desired = maximumSpeed * Mathf::Lerp(1, cornerSlowdown, std::fabs(steer));
-    if (mode == Mode::FollowTarget && Vector3::Distance(transform().position(), goal) < stopDistance) desired = 0;
+    if (mode == Mode::FollowTarget) {
+      // Slow down in time to halt `stopDistance` short of the target.
+      float room = Vector3::Distance(transform().position(), goal) - stopDistance;
+      desired = room <= 0 ? 0 : std::min(desired, 3.6f * std::sqrt(2 * kComfortableBraking * room));
+    }
   }
   float speed = car->speed();
   car->steerInput = steer;

@@ -14,7 +14,7 @@ class CarAIController : public Behaviour {
   enum class Mode { FollowTarget, FollowWaypoints };
 
   Mode mode = Mode::FollowWaypoints;
-  Ref<Transform> target;            // FollowTarget
+  Ref<GameObject> target;           // FollowTarget
   std::vector<Vector3> waypoints;   // FollowWaypoints, world positions
   bool loop = true;                 // back to the first waypoint after the last
   float maximumSpeed = 100;         // km/h
@@ -27,6 +27,7 @@ class CarAIController : public Behaviour {
 
   void Awake() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   bool Goal(Vector3& goal);

@@ -13,7 +13,7 @@ class GameObject;
 struct CarSpec {
   float mass = 1400;                        // kg
   Vector3 bodySize{1.8f, 1.1f, 4.3f};       // chassis box, metres
-  float bodyBottom = 0.25f;                 // chassis underside above the wheel mounts' base
+  float bodyBottom = 0.25f;                 // chassis underside above the ground, at rest
   float wheelRadius = 0.34f;
   float wheelBase = 2.6f;                   // front to rear axle
   float trackWidth = 1.55f;                 // left to right wheel
@@ -22,5 +22,6 @@ struct CarSpec {
   float maxEngineTorque = 200;              // N·m
 };
 
-// Builds on `root`, which keeps its name, tag and layer; returns the controller.
+// Builds on `root`, which keeps its name, tag and layer; its origin is the ground under
+// the car at rest. Returns the controller.
 CarController* BuildCar(GameObject& root, const CarSpec& spec = {});

@@ -26,14 +26,18 @@ CarController::CarController() {
 }
 
 void CarController::Awake() {
-  if (wheels_.empty())
-    for (CarWheel* w : gameObject().GetComponentsInChildren<CarWheel>(true)) wheels_.emplace_back(w);
+  FindWheels();
+  if (runEngineAtAwake) StartEngine();
+}
+
+void CarController::FindWheels() {
+  wheels_.clear();
   baseSidewaysStiffness_.clear();
-  for (auto& w : wheels_) {
-    WheelCollider* wc = w ? w->wheelCollider() : nullptr;
+  for (CarWheel* w : gameObject().GetComponentsInChildren<CarWheel>(true)) {
+    wheels_.emplace_back(w);
+    WheelCollider* wc = w->wheelCollider();
     baseSidewaysStiffness_.push_back(wc ? wc->sidewaysFriction.stiffness : 1);
   }
-  if (runEngineAtAwake) StartEngine();
 }
 
 Rigidbody* CarController::rigid() const { return GetComponent<Rigidbody>(); }
@@ -127,6 +131,7 @@ CarController* CarController::ActivePlayerVehicle() {
 void CarController::FixedUpdate() {
   Rigidbody* rb = rigid();
   if (!rb) return;
+  if (wheels_.empty()) FindWheels();  // wheels added after the controller woke
   float dt = Time::deltaTime();
   ReadInputs();
   Vector3 velocity = rb->velocity();

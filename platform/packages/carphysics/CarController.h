@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/packages/carphysics/CarSettings.h"
 #include "platform/packages/carphysics/CarWheel.h"
-#include "platform/engine/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 
 class Rigidbody;
@@ -78,6 +78,7 @@ class CarController : public Behaviour {
   float engineSoundVolume() const;
 
   Rigidbody* rigid() const;
+  // The CarWheels among its children, found when it wakes.
   const std::vector<Ref<CarWheel>>& wheels() const { return wheels_; }
   std::vector<WheelCollider*> AllWheelColliders() const;
   CarWheel* FrontLeftWheel() const { return FindWheel(CarAxle::Front, true); }
@@ -111,6 +112,7 @@ class CarController : public Behaviour {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
+  void FindWheels();
   CarWheel* FindWheel(CarAxle axle, bool left) const;
   void SetAxle(CarAxle axle, const float* camber, const float* suspension);
   void ReadInputs();

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 
 void CarWheel::LateUpdate() {
-  Transform* model = wheelModel.get();
+  Transform* model = wheelModel ? &wheelModel->transform() : nullptr;
   WheelCollider* wheel = wheelCollider();
   if (!model || !wheel) return;
   Vector3 position;

@@ -17,7 +17,7 @@ class CarWheel : public Behaviour {
   bool canHandbrake = false;
   // Degrees the model leans in at the top (showroom suspension setting; visual only).
   float camber = 0;
-  Ref<Transform> wheelModel;  // the visible wheel, posed after every frame
+  Ref<GameObject> wheelModel;  // the visible wheel, posed after every frame
 
   WheelCollider* wheelCollider() const { return GetComponent<WheelCollider>(); }
   void LateUpdate() override;

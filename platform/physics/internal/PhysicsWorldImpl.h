@@ -69,6 +69,10 @@ struct BodyEntry {
   Vector3 movePosition;
   Quaternion moveRotation;
   Vector3 velocityBeforeStep;
+  btTransform poseBeforeStep;
+  btVector3 sweepCentre;     // continuous collision: the sphere swept along fast motion,
+  float sweepRadius = 0;     // at the middle of the body's bounds (body space)
+  float sweepThreshold = 0;  // motion per step beyond which it is swept
   bool inWorld = false;
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
@@ -97,10 +101,14 @@ struct PhysicsWorld::Impl {
 
   // ---- membership (deferred while callbacks are being raised)
   void AddCollider(Collider& c);
-  void RemoveCollider(Collider& c, bool raiseExits);
+  void RemoveCollider(Collider& c);
   void ShapeChanged(Collider& c);
   void AddBody(Rigidbody& rb);
-  void RemoveBody(Rigidbody& rb, bool immediate = false);  // immediate: the body is dying
+  void RemoveBody(Rigidbody& rb);
+  // A component dying while still in the world (only at engine teardown): drop it without
+  // touching transforms or other components, which may be half gone.
+  void ForgetCollider(Collider& c);
+  void ForgetBody(Rigidbody& rb);
   void RebuildBody(BodyEntry& body);
   void ApplyBodySettings(BodyEntry& body);
 
@@ -108,6 +116,7 @@ struct PhysicsWorld::Impl {
   void Step(float dt);
   void SyncTransforms();
   void SimulateWheels(float dt);
+  void SweepFastBodies();
 
   // ---- filtering
   bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -141,7 +150,8 @@ struct PhysicsWorld::Impl {
   // ---- callbacks
   void RaiseCallbacks();
   void Dispatch(physics_detail::PairRecord& pair, int kind);  // 0 enter, 1 stay, 2 exit
-  void RaiseExitsOf(long long colliderId, bool raise);
+  void RaiseExitsOf(long long colliderId);
+  void DropPairsOf(long long colliderId);
   void RunDeferred();
 
   Engine& engine;

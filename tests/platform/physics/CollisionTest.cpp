@@ -56,7 +56,7 @@ TEST_F(CollisionTest, ExitFollowsWhenTheBodiesPart) {
   Steps(10);
   EXPECT_EQ(record.Count("ball.CollisionEnter Ground"), 1);
   EXPECT_EQ(record.Count("ball.CollisionExit Ground"), 1);
-  EXPECT_LT(record.IndexOf("ball.CollisionExit Ground"), static_cast<int>(record.calls.size()));
+  EXPECT_LT(record.IndexOf("ball.CollisionEnter Ground"), record.IndexOf("ball.CollisionExit Ground"));
 }
 
 TEST_F(CollisionTest, KinematicAgainstStaticRaisesNothingButPushesDynamicBodies) {

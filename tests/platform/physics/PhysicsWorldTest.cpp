@@ -287,3 +287,47 @@ TEST_F(PhysicsTest, AMovedTransformTeleportsItsBody) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(PhysicsTest, FastSmallBodiesAreSweptAndDoNotTunnelThroughThinWalls) {
+  Rigidbody* bullet = nullptr;
+  Boot([&] {
+    Box("Wall", {0, 0, 20}, {10, 10, 0.1f});
+    bullet = Ball("Bullet", {0, 0, 0}, 0.1f);
+  });
+  bullet->SetUseGravity(false);
+  bullet->SetVelocity({0, 0, 190});  // 3.8 m per step: no step finds it inside the wall
+  Steps(10);
+  EXPECT_LT(bullet->transform().position().z, 20);
+}
+}  // namespace
+
+namespace {
+TEST_F(PhysicsTest, NestedBodiesAndCollidersComeApartCleanly) {
+  GameObject* root = nullptr;
+  Boot([&] {
+    Ground();
+    root = GameObject::Create("Root");
+    GameObject* body = GameObject::Create("Body", &root->transform());
+    body->transform().SetLocalPosition({0, 2, 0});
+    body->AddComponent<Rigidbody>();
+    GameObject* part = GameObject::Create("Part", &body->transform());
+    part->AddComponent<BoxCollider>();
+    part->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    GameObject* inner = GameObject::Create("Inner", &part->transform());
+    inner->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    inner->AddComponent<CapsuleCollider>();
+  });
+  Steps(5);
+  PhysicsWorld& world = engine->Subsystem<PhysicsWorld>();
+  EXPECT_EQ(world.bodyCount(), 2);
+  EXPECT_EQ(world.colliderCount(), 4);
+  // Without its body the part's colliders stand still as statics.
+  root->transform().Find("Body")->gameObject().GetComponent<Rigidbody>()->SetEnabled(false);
+  EXPECT_EQ(world.bodyCount(), 1);
+  EXPECT_EQ(root->transform().Find("Body")->GetChild(0)->gameObject().GetComponent<BoxCollider>()->attachedRigidbody(),
+            nullptr);
+  Steps(2);
+  engine.reset();  // the rest goes with the engine
+}
+}  // namespace

@@ -1,0 +1,162 @@
+// One physics step of a city: 1 player car, 100 AI cars and 200 static colliders at the
+// driving step of 0.005 s, through our layer (the whole engine frame: car controllers, AI
+// drivers, wheels, callbacks) and, in the same run, the same bodies in a bare Bullet world
+// with the same suspension rays done by hand. The counters give both per-step times and
+// their ratio.
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/packages/carphysics/CarAIController.h"
+#include "platform/packages/carphysics/CarBuilder.h"
+#include "platform/packages/carphysics/CarController.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+constexpr float kStep = 0.005f;
+constexpr int kGrid = 10;          // 10 x 10 AI cars, 30 m apart
+constexpr float kSpacing = 30;
+constexpr int kStatics = 200;
+
+Vector3 CarSpot(int i) { return {static_cast<float>(i % kGrid) * kSpacing, 0, static_cast<float>(i / kGrid) * kSpacing}; }
+// Buildings between the cars' laps: two per grid cell.
+Vector3 StaticSpot(int i) {
+  Vector3 cell = CarSpot(i / 2);
+  return cell + Vector3{15, 2, i % 2 ? 15.0f : 7.5f};
+}
+
+struct OurWorld {
+  Engine engine;
+  OurWorld() {
+    engine.AddScene("Bench", [] {
+      GameObject* ground = GameObject::Create("Ground");
+      ground->transform().SetPosition({150, -1, 150});
+      ground->AddComponent<BoxCollider>()->SetSize({2000, 2, 2000});
+      for (int i = 0; i < kStatics; ++i) {
+        GameObject* b = GameObject::Create("Building");
+        b->transform().SetPosition(StaticSpot(i));
+        b->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+      }
+      GameObject* player = GameObject::Create("Player");
+      player->SetTag("Player");
+      player->transform().SetPosition({-30, 0, 0});
+      BuildCar(*player)->OverrideInputs({0.5f, 0.2f, 0, 0});
+      for (int i = 0; i < kGrid * kGrid; ++i) {
+        GameObject* go = GameObject::Create("AICar");
+        Vector3 at = CarSpot(i);
+        go->transform().SetPosition(at);
+        BuildCar(*go);
+        auto* ai = go->AddComponent<CarAIController>();
+        ai->maximumSpeed = 40;
+        ai->waypoints = {at + Vector3{0, 0, 12}, at + Vector3{10, 0, 12}, at + Vector3{10, 0, 0}, at};
+      }
+    });
+    engine.LoadSceneNow(0);
+    Time::SetFixedDeltaTime(kStep);
+  }
+  void Step() { engine.Frame(kStep); }
+};
+
+struct BareCar {
+  std::unique_ptr<btCompoundShape> shape;
+  std::unique_ptr<btRigidBody> body;
+};
+
+struct BareWorld {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btBoxShape groundShape{btVector3(1000, 1, 1000)};
+  btBoxShape buildingShape{btVector3(2, 2, 2)};
+  btBoxShape chassisShape{btVector3(0.9f, 0.55f, 2.15f)};
+  std::vector<std::unique_ptr<btCollisionObject>> statics;
+  std::vector<BareCar> cars;
+
+  BareWorld() {
+    world.setGravity(btVector3(0, -9.81f, 0));
+    AddStatic(groundShape, {150, -1, 150});
+    for (int i = 0; i < kStatics; ++i) AddStatic(buildingShape, StaticSpot(i));
+    AddCar({-30, 0, 0});
+    for (int i = 0; i < kGrid * kGrid; ++i) AddCar(CarSpot(i));
+  }
+  ~BareWorld() {
+    for (auto& c : cars) world.removeRigidBody(c.body.get());
+    for (auto& s : statics) world.removeCollisionObject(s.get());
+  }
+  void AddStatic(btCollisionShape& shape, Vector3 at) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&shape);
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+    world.addCollisionObject(o.get());
+    statics.push_back(std::move(o));
+  }
+  void AddCar(Vector3 at) {
+    BareCar car;
+    car.shape = std::make_unique<btCompoundShape>();
+    car.shape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.35f, 0)), &chassisShape);
+    btVector3 inertia;
+    car.shape->calculateLocalInertia(1400, inertia);
+    car.body = std::make_unique<btRigidBody>(1400, nullptr, car.shape.get(), inertia);
+    car.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y + 0.45f, at.z)));
+    world.addRigidBody(car.body.get());
+    cars.push_back(std::move(car));
+  }
+  // Four suspension rays and springs per car, and a gentle push forward.
+  void Step() {
+    for (BareCar& car : cars) {
+      btRigidBody& b = *car.body;
+      const btTransform& t = b.getWorldTransform();
+      btVector3 up = t.getBasis().getColumn(1);
+      for (float x : {-0.775f, 0.775f})
+        for (float z : {-1.3f, 1.3f}) {
+          btVector3 mount = t * btVector3(x, -0.01f, z);
+          btVector3 end = mount - up * 0.54f;
+          btCollisionWorld::ClosestRayResultCallback ray(mount, end);
+          world.rayTest(mount, end, ray);
+          if (!ray.hasHit()) continue;
+          float compression = std::clamp(0.54f * (1 - ray.m_closestHitFraction), 0.0f, 0.2f);
+          btVector3 at = ray.m_hitPointWorld - b.getCenterOfMassPosition();
+          float damper = -b.getVelocityInLocalPoint(at).dot(up) * 4000;
+          b.applyForce(up * (compression * 34000 + damper), at);
+        }
+      b.applyCentralForce(t.getBasis().getColumn(2) * 2000);
+    }
+    world.stepSimulation(kStep, 0, kStep);
+  }
+};
+
+void PhysicsStepOursVersusBareBullet(benchmark::State& state) {
+  OurWorld ours;
+  BareWorld bare;
+  for (int i = 0; i < 200; ++i) {  // let the cars settle on their wheels
+    ours.Step();
+    bare.Step();
+  }
+  using Clock = std::chrono::steady_clock;
+  double oursSeconds = 0, bareSeconds = 0;
+  long long steps = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    ours.Step();
+    auto t1 = Clock::now();
+    bare.Step();
+    auto t2 = Clock::now();
+    oursSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    ++steps;
+  }
+  if (steps == 0 || bareSeconds <= 0) return;
+  state.counters["ours_us_per_step"] = oursSeconds / static_cast<double>(steps) * 1e6;
+  state.counters["bare_us_per_step"] = bareSeconds / static_cast<double>(steps) * 1e6;
+  state.counters["ratio"] = oursSeconds / bareSeconds;
+}
+BENCHMARK(PhysicsStepOursVersusBareBullet)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The runner's driving lines: `drive` and `expect speed`, on a car built in the running game.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "app/ScenarioPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/packages/carphysics/CarBuilder.h"
+#include "platform/packages/carphysics/CarController.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct DrivingCommandsTest : ::testing::Test {
+  fs::path dir;
+  RunnerOptions options;
+  std::ostringstream out;
+  std::unique_ptr<Game> game;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("citydrive-driving-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    options.storePath = (dir / "prefs.db").string();
+    options.quiet = true;
+    game = std::make_unique<Game>(options, out);
+    game->Boot();
+  }
+  void TearDown() override {
+    game.reset();
+    fs::remove_all(dir);
+  }
+
+  CarController* AddCar(const std::string& name, const std::string& tag, Vector3 at) {
+    GameObject* go = GameObject::Create(name);
+    go->SetTag(tag);
+    go->transform().SetPosition(at);
+    return BuildCar(*go);
+  }
+  void AddGround() {
+    GameObject* ground = GameObject::Create("TestGround");
+    ground->transform().SetPosition({0, -1, 0});
+    ground->AddComponent<BoxCollider>()->SetSize({2000, 2, 2000});
+  }
+  std::string Play(const std::string& text) {
+    ScenarioPlayer player(*game);
+    std::ostringstream err;
+    player.PlayText(text, "test.txt", err);
+    return err.str();
+  }
+};
+
+TEST_F(DrivingCommandsTest, DriveSetsThePlayersInputsUntilChanged) {
+  AddGround();
+  CarController* car = AddCar("PlayerCar", "Player", {0, 0, 0});
+  AddCar("Parked", "Untagged", {10, 0, 0});
+  EXPECT_EQ(Play("drive 1 0\n"
+                 "wait 8\n"
+                 "expect speed above 80\n"
+                 "expect speed below 140\n"
+                 "drive 0 0 1 1\n"
+                 "wait 4\n"
+                 "expect speed below 1\n"
+                 "drive 0 0.5 1\n"  // held on the brake at a standstill: reverse
+                 "wait 4\n"
+                 "expect speed above 10\n"),
+            "");
+  EXPECT_EQ(car->steerInput, 0.5f);
+  EXPECT_EQ(car->brakeInput, 1);
+  EXPECT_EQ(car->direction(), -1);
+  EXPECT_EQ(Play("drive 0 0 0 1\nwait 4\n"), "");
+  EXPECT_EQ(Play("expect speed above 5\n"), "test.txt:1: the player car drives at 0.0 km/h, not above 5\n");
+}
+
+TEST_F(DrivingCommandsTest, TheOtherExpectationsStillWork) {
+  EXPECT_EQ(Play("expect scene Privacy_Policy\n"), "");
+  EXPECT_EQ(Play("expect nokey NoSuchKey\n"), "");
+  EXPECT_EQ(Play("expect planets aligned\n"), "test.txt:1: unknown expectation 'planets'\n");
+}
+
+TEST_F(DrivingCommandsTest, BadLinesAndAMissingCarFailClearly) {
+  const std::string noCar =
+      "there is no player car: no single active car controller tagged \"Player\", nor a single one at all";
+  EXPECT_EQ(Play("drive 1 0\n"), "test.txt:1: " + noCar + "\n");
+  EXPECT_EQ(Play("expect speed above 10\n"), "test.txt:1: " + noCar + "\n");
+  AddCar("PlayerCar", "Player", {0, 0, 0});
+  const std::string driveUsage =
+      "drive needs THROTTLE (0 to 1), STEER (-1 to 1) and optionally BRAKE and HANDBRAKE (0 to 1)";
+  for (const char* line : {"drive", "drive 1", "drive 2 0", "drive 1 -1.5", "drive 1 0 0 0 0", "drive x 0", "drive 1 0 -1"})
+    EXPECT_EQ(Play(std::string(line) + "\n"), "test.txt:1: " + driveUsage + "\n") << line;
+  const std::string speedUsage = "expect speed needs above or below and a speed in km/h";
+  for (const char* line : {"expect speed", "expect speed over 5", "expect speed above", "expect speed below fast"})
+    EXPECT_EQ(Play(std::string(line) + "\n"), "test.txt:1: " + speedUsage + "\n") << line;
+}
+
+}  // namespace
