@@ -268,11 +268,13 @@ TEST(GateWithoutManager, AsksNobodyAndGrantsNothing) {
 // The world after the real start-up scene: the manager came along, the world's gate asks.
 TEST(RewardedVideoFromTheWorld, GrantsCoins) {
   Engine engine;
-  engine.AddScene("Privacy_Policy", scenes::BuildStartup);
-  engine.AddScene("GamePlay", [] { scenes::AddRewardedVideoGate(); });
+  scenes::RegisterAll(engine);
   PlayerPrefs::SetInt("PrivacyAccepted", 1);
   engine.LoadSceneNow(0);
   engine.Advance(16.1);
+  ASSERT_EQ(engine.activeScene().name, "MainMenu");
+  SceneManager::LoadScene("GamePlay");
+  engine.Advance(1);
   ASSERT_EQ(engine.activeScene().name, "GamePlay");
   ASSERT_TRUE(PlayVideoAd::instance);
   PlayVideoAd::instance->ShowRewardedVideo(1);
