@@ -115,11 +115,11 @@ Prefab PlayerCar(const CarDesign& d) {
   return Prefab{d.name, [d](GameObject& root) {
                   root.SetTag("Player");
                   root.SetLayer(25);
-                  CarSpec spec;
-                  spec.mass = d.mass;
-                  spec.topSpeed = d.topSpeed;
-                  spec.maxEngineTorque = d.torque;
-                  BuildCar(root, spec);
+                  CarSpec design;
+                  design.mass = d.mass;
+                  design.topSpeed = d.topSpeed;
+                  design.maxEngineTorque = d.torque;
+                  BuildCar(root, design);
                   CarParts(root, d);
                 }};
 }

@@ -24,34 +24,34 @@ constexpr WheelPlace kWheels[] = {{"FrontLeftWheel", CarAxle::Front, true},
                                   {"RearRightWheel", CarAxle::Rear, false}};
 }  // namespace
 
-CarController* BuildCar(GameObject& root, const CarSpec& spec) {
+CarController* BuildCar(GameObject& root, const CarSpec& design) {
   auto* body = root.AddComponent<Rigidbody>();
-  body->SetMass(spec.mass);
+  body->SetMass(design.mass);
   body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
   // Low centre of mass: the car leans in corners but stays on its wheels.
-  body->SetCenterOfMass({0, spec.bodyBottom + 0.18f * spec.bodySize.y, 0});
+  body->SetCenterOfMass({0, design.bodyBottom + 0.18f * design.bodySize.y, 0});
 
   auto* chassis = root.AddComponent<BoxCollider>();
-  chassis->SetSize(spec.bodySize);
-  chassis->SetCenter({0, spec.bodyBottom + spec.bodySize.y * 0.5f, 0});
+  chassis->SetSize(design.bodySize);
+  chassis->SetCenter({0, design.bodyBottom + design.bodySize.y * 0.5f, 0});
   chassis->SetMaterial({0.3f, 0.3f, 0});
 
   // Springs sized so the car rests at half travel; dampers just under critical.
-  float quarter = spec.mass / 4;
-  float spring = quarter * kGravity / std::max(0.01f, spec.suspensionDistance * 0.5f);
+  float quarter = design.mass / 4;
+  float spring = quarter * kGravity / std::max(0.01f, design.suspensionDistance * 0.5f);
   float damper = 2 * kDampingRatio * std::sqrt(spring * quarter);
-  float mountHeight = spec.wheelRadius + spec.suspensionDistance * 0.5f;
+  float mountHeight = design.wheelRadius + design.suspensionDistance * 0.5f;
 
   for (const WheelPlace& place : kWheels) {
     GameObject* go = GameObject::Create(place.name, &root.transform());
-    float x = (place.left ? -0.5f : 0.5f) * spec.trackWidth;
-    float z = (place.axle == CarAxle::Front ? 0.5f : -0.5f) * spec.wheelBase;
+    float x = (place.left ? -0.5f : 0.5f) * design.trackWidth;
+    float z = (place.axle == CarAxle::Front ? 0.5f : -0.5f) * design.wheelBase;
     go->transform().SetLocalPosition({x, mountHeight, z});
     go->SetTag(root.tag());
     go->SetLayer(root.layer());
     auto* wheel = go->AddComponent<WheelCollider>();
-    wheel->radius = spec.wheelRadius;
-    wheel->suspensionDistance = spec.suspensionDistance;
+    wheel->radius = design.wheelRadius;
+    wheel->suspensionDistance = design.suspensionDistance;
     wheel->suspensionSpring = {spring, damper};
     wheel->forceAppPointDistance = 0.2f;
     wheel->forwardFriction.stiffness = 1.1f;
@@ -64,7 +64,7 @@ CarController* BuildCar(GameObject& root, const CarSpec& spec) {
   }
 
   auto* car = root.AddComponent<CarController>();
-  car->topSpeed = spec.topSpeed;
-  car->maxEngineTorque = spec.maxEngineTorque;
+  car->topSpeed = design.topSpeed;
+  car->maxEngineTorque = design.maxEngineTorque;
   return car;
 }

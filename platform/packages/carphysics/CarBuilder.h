@@ -24,4 +24,4 @@ struct CarSpec {
 
 // Builds on `root`, which keeps its name, tag and layer; its origin is the ground under
 // the car at rest. Returns the controller.
-CarController* BuildCar(GameObject& root, const CarSpec& spec = {});
+CarController* BuildCar(GameObject& root, const CarSpec& design = {});

@@ -19,11 +19,11 @@ class CarTest : public EngineTest {
     return ground;
   }
 
-  CarController* SpawnCar(Vector3 at = {0, 0, 0}, const CarSpec& spec = {}, const std::string& tag = "Player") {
+  CarController* SpawnCar(Vector3 at = {0, 0, 0}, const CarSpec& design = {}, const std::string& tag = "Player") {
     GameObject* go = GameObject::Create("Car");
     go->SetTag(tag);
     go->transform().SetPosition(at);
-    return BuildCar(*go, spec);
+    return BuildCar(*go, design);
   }
 
   void BootWithGround(float fixedStep) {
