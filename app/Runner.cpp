@@ -94,6 +94,10 @@ ParseResult ParseOptions(int argc, char** argv, RunnerOptions& options, std::ost
       return ParseResult::Bad;
     }
   }
+  if (!options.startScene.empty() && !scenes::Exists(options.startScene)) {
+    err << "citydrive: there is no scene named '" << options.startScene << "'\n";
+    return ParseResult::Bad;
+  }
   if (options.storePath.empty()) options.storePath = DefaultStorePath();
   return ParseResult::Run;
 }
@@ -109,14 +113,7 @@ void Game::Boot() {
   e.device().systemMemoryMB = options_.memoryMB;
   if (options_.offline) e.device().reachability = NetworkReachability::NotReachable;
   scenes::RegisterAll(e);
-  int first = 0;
-  if (!options_.startScene.empty()) {
-    first = e.SceneIndex(options_.startScene);
-    if (first < 0) {
-      Debug::LogError("There is no scene named '" + options_.startScene + "'; starting at build index 0.");
-      first = 0;
-    }
-  }
+  int first = options_.startScene.empty() ? 0 : e.SceneIndex(options_.startScene);
   e.LoadSceneNow(first);
   // The first frame runs the scene's starts, so what a scenario sees first is the screen
   // a player would see.

@@ -3,12 +3,27 @@
 #include "platform/engine/Engine.h"
 
 namespace scenes {
+namespace {
+void Empty() {}
+
+// By build index.
+const SceneEntry kTable[] = {
+    {"Privacy_Policy", BuildStartup},
+    {"MainMenu", BuildMainMenu},
+    {"GamePlay", BuildGamePlay},
+    // The mini-games the menu starts directly; their contents come with the games.
+    {"CarPickMeUp", Empty},
+    {"ParkingJamGame", Empty},
+};
+}  // namespace
+
 void RegisterAll(Engine& engine) {
-  engine.AddScene("Privacy_Policy", BuildStartup);
-  engine.AddScene("MainMenu", BuildMainMenu);
-  engine.AddScene("GamePlay", BuildGamePlay);
-  // The mini-games the menu starts directly; their contents come with the games.
-  engine.AddScene("CarPickMeUp", [] {});
-  engine.AddScene("ParkingJamGame", [] {});
+  for (const SceneEntry& entry : kTable) engine.AddScene(entry.name, entry.build);
+}
+
+bool Exists(const std::string& name) {
+  for (const SceneEntry& entry : kTable)
+    if (entry.name == name) return true;
+  return false;
 }
 }  // namespace scenes

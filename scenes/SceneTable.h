@@ -1,9 +1,12 @@
 #pragma once
 // The build table: every scene of the game by build index and name.
+#include <string>
+
 class Engine;
 
 namespace scenes {
 void RegisterAll(Engine& engine);
+bool Exists(const std::string& name);
 
 void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"

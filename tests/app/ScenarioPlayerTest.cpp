@@ -134,6 +134,8 @@ TEST(RunnerOptionsTest, ParseOrRefuse) {
            {{"--memory", "-5"}, ParseResult::Bad},
            {{"--store"}, ParseResult::Bad},
            {{"--fast"}, ParseResult::Bad},
+           {{"--scene", "GamePlay"}, ParseResult::Run},
+           {{"--scene", "Moon"}, ParseResult::Bad},
        }) {
     std::vector<char*> argv{const_cast<char*>("citydrive")};
     for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
