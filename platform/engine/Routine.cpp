@@ -51,11 +51,6 @@ routine_detail::WaitAwaiter WaitUntil::operator co_await() const {
   a.wait.predicate = predicate;
   return a;
 }
-routine_detail::WaitAwaiter WaitWhile::operator co_await() const {
-  auto a = Make(Kind::Until);
-  a.wait.predicate = [p = predicate] { return !p(); };
-  return a;
-}
 routine_detail::WaitAwaiter WaitForOperation::operator co_await() const {
   auto a = Make(Kind::Operation);
   a.wait.operation = operation;

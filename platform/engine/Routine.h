@@ -135,10 +135,6 @@ struct WaitUntil {
   std::function<bool()> predicate;
   routine_detail::WaitAwaiter operator co_await() const;
 };
-struct WaitWhile {
-  std::function<bool()> predicate;
-  routine_detail::WaitAwaiter operator co_await() const;
-};
 // Waits until a background operation (a scene or asset load) is done.
 struct WaitForOperation {
   std::shared_ptr<AsyncOperation> operation;

@@ -20,5 +20,4 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   static Scene GetActiveScene();
-  static int sceneCountInBuildSettings();
 };

@@ -65,4 +65,3 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return index >= 0 ? E().RequestSceneLoadAsync(index) : std::make_shared<AsyncOperation>();
 }
 Scene SceneManager::GetActiveScene() { return E().activeScene(); }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(E().sceneTable().size()); }
