@@ -12,6 +12,7 @@
 #include "app/WorldCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -149,6 +150,15 @@ std::string App(Game& game, const ScenarioPlayer::Line& line) {
   return "";
 }
 
+std::string Key(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 2 || (line.words[0] != "down" && line.words[0] != "up"))
+    return "key needs down or up and a key name";
+  auto key = KeyCodeFromName(line.words[1]);
+  if (!key) return "unknown key '" + line.words[1] + "'";
+  game.engine().Subsystem<InputState>().SetKey(*key, line.words[0] == "down");
+  return "";
+}
+
 std::string Restart(Game& game, const ScenarioPlayer::Line& line) {
   if (!line.words.empty()) return "restart takes no arguments";
   game.Restart();
@@ -164,6 +174,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddCommand("memory", Memory);
   AddCommand("restart", Restart);
   AddCommand("app", App);
+  AddCommand("key", Key);
   AddAdvertCommands(*this);
   AddUiCommands(*this);
   AddWorldCommands(*this);

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"internet maybe\n", "test.txt:1: internet needs on or off\n"},
         FailureCase{"memory lots\n", "test.txt:1: memory needs a whole number of megabytes\n"},
         FailureCase{"app sideways\n", "test.txt:1: app needs background or foreground\n"},
+        FailureCase{"key down F13\n", "test.txt:1: unknown key 'F13'\n"},
+        FailureCase{"key W\n", "test.txt:1: key needs down or up and a key name\n"},
         FailureCase{"expect key \"open quote 1\n", "test.txt:1: malformed line: unclosed quote\n"},
         FailureCase{"expect weather\n", "test.txt:1: unknown expectation 'weather'\n"}));
 

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/engine/Input.h"
+
 CarSettings& CarSettings::Instance() { return Engine::Current().Subsystem<CarSettings>(); }
 
 CarInputs CarSettings::PlayerInputs() const {
   CarInputs in;
-  if (!mobileControllerEnabled) return in;
+  if (!mobileControllerEnabled) {
+    float vertical = Input::GetAxis("Vertical");
+    in.throttle = std::max(0.0f, vertical);
+    in.brake = std::max(0.0f, -vertical);
+    in.steer = Input::GetAxis("Horizontal");
+    in.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
+    in.boost = Input::GetKey(KeyCode::LeftShift) ? 1.0f : 0.0f;
+    return in;
+  }
   in.throttle = mobile.gas;
   in.brake = mobile.brake;
   in.handbrake = mobile.handbrake;

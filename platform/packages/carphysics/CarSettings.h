@@ -35,8 +35,8 @@ class CarSettings : public EngineSubsystem {
   explicit CarSettings(Engine&) {}
   static CarSettings& Instance();
 
-  // Touch controls drive the player's car (else only scripted inputs do: headless there is
-  // no keyboard).
+  // Touch controls drive the player's car; else the keyboard does (W/S or the up and down
+  // arrows, A/D or left and right, Space the handbrake, left Shift the boost).
   bool mobileControllerEnabled = false;
   MobileControllerType mobileController = MobileControllerType::TouchScreen;
   SpeedUnit units = SpeedUnit::KMH;
@@ -46,6 +46,6 @@ class CarSettings : public EngineSubsystem {
 
   MobileInputs mobile;
 
-  // The player's inputs from the controls of the chosen controller type.
+  // The player's inputs from the controls of the chosen controller type, or the keyboard.
   CarInputs PlayerInputs() const;
 };

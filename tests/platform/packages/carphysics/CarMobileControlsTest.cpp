@@ -1,6 +1,8 @@
 // The on-screen controls and the package settings that choose among them.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Input.h"
+
 #include "platform/packages/carphysics/CarMobileControls.h"
 #include "tests/platform/packages/carphysics/CarTestWorld.h"
 
@@ -32,7 +34,7 @@ TEST_F(CarMobileControlsTest, EachControllerTypeReadsItsOwnControls) {
   Boot();
   CarSettings& s = CarSettings::Instance();
   s.mobile = {0.5f, 0.25f, 1, 0, 1, 0, 0.3f, -0.4f, 0.7f, -0.6f};
-  EXPECT_EQ(s.PlayerInputs().throttle, 0);  // touch controls off: nothing
+  EXPECT_EQ(s.PlayerInputs().throttle, 0);  // touch controls off: the keyboard, with no key held
   s.mobileControllerEnabled = true;
   struct Case {
     MobileControllerType type;
@@ -73,6 +75,31 @@ TEST_F(CarMobileControlsTest, HoldingTheGasButtonDrivesThePlayersCar) {
   right->OnPointerUp();
   Seconds(1);
   EXPECT_EQ(car->steerInput, 0);
+}
+
+TEST_F(CarMobileControlsTest, WithoutTouchControlsTheKeyboardDrivesThePlayersCar) {
+  BootWithGround(0.005f);
+  CarController* car = SpawnCar();
+  InputState& keys = engine->Subsystem<InputState>();
+  keys.SetKey(KeyCode::W, true);
+  keys.SetKey(KeyCode::LeftArrow, true);
+  Seconds(3);
+  EXPECT_EQ(car->throttleInput, 1);
+  EXPECT_EQ(car->steerInput, -1);
+  EXPECT_GT(car->speed(), 20);
+  keys.SetKey(KeyCode::W, false);
+  keys.SetKey(KeyCode::LeftArrow, false);
+  keys.SetKey(KeyCode::S, true);
+  keys.SetKey(KeyCode::Space, true);
+  keys.SetKey(KeyCode::LeftShift, true);
+  Frames(1);
+  EXPECT_EQ(car->brakeInput, 1);
+  EXPECT_EQ(car->handbrakeInput, 1);
+  EXPECT_EQ(car->boostInput, 1);
+  // Touch controls, once on, take over from the keyboard.
+  CarSettings::Instance().mobileControllerEnabled = true;
+  Frames(1);
+  EXPECT_EQ(car->brakeInput, 0);
 }
 
 TEST_F(CarMobileControlsTest, TheSteeringWheelTurnsWithTheDragAndSpringsBack) {
