@@ -1,6 +1,7 @@
 #include "app/ScenarioPlayer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -126,6 +127,35 @@ std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
   return "unknown expectation '" + what + "'";
 }
 
+// "set key KEY VALUE" stores an integer, a float or a text by the value's form;
+// "set key KEY int|float|string VALUE" names the kind.
+std::string SetKey(Game& game, const ScenarioPlayer::Line& line) {
+  const auto& w = line.words;
+  if (w.size() < 3 || w[0] != "key") return "set needs key, a key name and a value";
+  const std::string& key = w[1];
+  size_t first = 2;
+  std::string kind;
+  if (w.size() >= 4 && (w[2] == "int" || w[2] == "float" || w[2] == "string")) kind = w[first++];
+  std::string text = w[first];
+  for (size_t i = first + 1; i < w.size(); ++i) text += " " + w[i];
+  double number = 0;
+  bool isNumber = ParseNumber(text, number);
+  bool integral = isNumber && text.find_first_of(".eE") == std::string::npos;
+  if (kind.empty()) kind = integral ? "int" : isNumber ? "float" : "string";
+  StoredValue value;
+  if (kind == "int") {
+    if (!integral || number < INT32_MIN || number > INT32_MAX) return "set key " + key + ": '" + text + "' is not a whole number in the integer range";
+    value = static_cast<int>(number);
+  } else if (kind == "float") {
+    if (!isNumber || std::fabs(number) > 3.4e38) return "set key " + key + ": '" + text + "' is not a float";
+    value = static_cast<float>(number);
+  } else {
+    value = text;
+  }
+  game.engine().store().Set(key, value);
+  return "";
+}
+
 std::string Internet(Game& game, const ScenarioPlayer::Line& line) {
   if (line.words.size() != 1 || (line.words[0] != "on" && line.words[0] != "off"))
     return "internet needs on or off";
@@ -175,6 +205,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddCommand("restart", Restart);
   AddCommand("app", App);
   AddCommand("key", Key);
+  AddCommand("set", SetKey);
   AddAdvertCommands(*this);
   AddUiCommands(*this);
   AddWorldCommands(*this);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the project: `build.sh release` (the game) or
 # `build.sh check` (sanitizers on, warnings as errors). Prints the build folder.
+# CITYDRIVE_JOBS caps the parallel compile jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-release}"
@@ -11,5 +12,5 @@ case "$flavour" in
 esac
 dir="$root/build/$flavour"
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >&2
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "${CITYDRIVE_JOBS:-$(nproc)}" >&2
 echo "$dir"

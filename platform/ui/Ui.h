@@ -12,6 +12,20 @@ class Canvas : public Behaviour {
   int sortingOrder = 0;
 };
 
+// Fades and locks a whole panel: its alpha multiplies every element under it; a group that
+// is not interactable, or does not block raycasts, lets no press reach its elements.
+class CanvasGroup : public Behaviour {
+ public:
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+
+ private:
+  float alpha_ = 1;
+};
+
 class Image : public Behaviour {
  public:
   Color color = Color::white();

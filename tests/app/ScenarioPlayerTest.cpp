@@ -95,6 +95,31 @@ TEST_F(ScenarioTest, KeysOfEveryKindCompare) {
   EXPECT_EQ(player->RunLine("expect key \"Car_1OwnedColorRGBA(1.000, 0.000, 0.000, 1.000)\" x"), "");
 }
 
+TEST_F(ScenarioTest, SetKeyStoresByTheValuesFormOrTheNamedKind) {
+  StartGame();
+  struct Case {
+    const char* line;
+    StoredValue stored;
+  } cases[] = {
+      {"set key Coins 2000", 2000},
+      {"set key Volume 0.5", 0.5f},
+      {"set key Name Player One", std::string("Player One")},
+      {"set key Level float 3", 3.0f},
+      {"set key Code string 007", std::string("007")},
+      {"set key Big -2147483648", INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(player->RunLine(c.line), "");
+    std::string key = ScenarioPlayer::SplitWords(c.line, nullptr)[2];
+    EXPECT_EQ(game->engine().store().Get(key), std::optional<StoredValue>(c.stored));
+  }
+  EXPECT_EQ(player->RunLine("expect key Coins 2000"), "");
+  for (const char* bad : {"set key Coins", "set Coins 1", "set key Coins int 2147483648", "set key X int 1.5",
+                          "set key X float abc"})
+    EXPECT_NE(player->RunLine(bad), "") << bad;
+}
+
 TEST_F(ScenarioTest, InternetAndMemoryLinesChangeTheDevice) {
   StartGame();
   EXPECT_EQ(player->RunLine("internet off"), "");

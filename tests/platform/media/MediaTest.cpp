@@ -3,12 +3,28 @@
 
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
+#include "platform/media/LineRenderer.h"
 #include "platform/media/Material.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/QualitySettings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+TEST_F(EngineTest, LinePointsOutsideTheLineAreRefusedAndLogged) {
+  auto* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(1, {1, 2, 3});
+  line->SetPosition(2, {9, 9, 9});
+  line->SetPositionCount(-1);
+  EXPECT_EQ(line->positionCount(), 2);
+  EXPECT_EQ(line->GetPosition(1), (Vector3{1, 2, 3}));
+  EXPECT_EQ(line->GetPosition(5), Vector3{});
+  EXPECT_TRUE(Logged("LineRenderer: point 2 is outside the line of 2"));
+  line->startWidth = 2;
+  line->endWidth = 0;
+  EXPECT_FLOAT_EQ(line->WidthAt(0.25f), 1.5f);
+}
 
 TEST_F(EngineTest, QualitySettingsKeepWhatIsSetWithinTheirRanges) {
   QualitySettings::SetQualityLevel(3);

@@ -21,6 +21,14 @@ TEST_F(UiTest, ImageFillIsClampedToZeroToOne) {
   }
 }
 
+TEST_F(UiTest, CanvasGroupAlphaIsClampedToZeroToOne) {
+  auto* group = go->AddComponent<CanvasGroup>();
+  for (auto [in, out] : {std::pair{-1.0f, 0.0f}, std::pair{0.4f, 0.4f}, std::pair{2.0f, 1.0f}}) {
+    group->SetAlpha(in);
+    EXPECT_EQ(group->alpha(), out);
+  }
+}
+
 TEST_F(UiTest, AButtonClicksOnlyWhenActiveEnabledAndInteractable) {
   auto* button = go->AddComponent<Button>();
   int clicks = 0;
