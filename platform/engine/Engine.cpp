@@ -534,6 +534,7 @@ void Engine::Frame(double unscaledSeconds) {
   if (steps == 8) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
 
   RunPendingStarts();
+  for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->BeforeUpdate();
   ForEachRunning([](Behaviour& b) { b.Update(); });
   ResumeRoutines(DueInFrame);
   RunDueInvokes();
