@@ -169,6 +169,7 @@ void BuildMainMenu() {
   BuildModeAndWeather(*menu, canvas);
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
+  build::LayOutControls(canvas);
   BuildDailyReward(*menu);
 }
 }  // namespace scenes

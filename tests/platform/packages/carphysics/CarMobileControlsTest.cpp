@@ -96,8 +96,13 @@ TEST_F(CarMobileControlsTest, WithoutTouchControlsTheKeyboardDrivesThePlayersCar
   EXPECT_EQ(car->brakeInput, 1);
   EXPECT_EQ(car->handbrakeInput, 1);
   EXPECT_EQ(car->boostInput, 1);
-  // Touch controls, once on, take over from the keyboard.
+  // With touch controls on, a keyboard beside the screen still drives, added to the buttons.
   CarSettings::Instance().mobileControllerEnabled = true;
+  CarSettings::Instance().mobile.gas = 0.5f;
+  Frames(1);
+  EXPECT_EQ(car->brakeInput, 1);
+  EXPECT_EQ(car->throttleInput, 0.5f);
+  keys.SetKey(KeyCode::S, false);
   Frames(1);
   EXPECT_EQ(car->brakeInput, 0);
 }
