@@ -285,6 +285,7 @@ void DrivingButton(GameObject* canvas, const std::string& name, Ref<GameObject>&
   button->transform().SetPosition(leftAt);
   button->AddComponent<RectTransform>()->sizeDelta = {100, 100};
   if (auto type = DrivingButtonType(name)) button->AddComponent<CarUIButton>()->buttonType = *type;
+  if (name == "steeringWheel") button->AddComponent<CarSteeringWheel>();
   left = Marker(leftName, canvas, leftAt);
   right = Marker(rightName, canvas, rightAt);
 }
