@@ -135,7 +135,8 @@ void Traffic(Hub& hub, GameObject* world) {
   GameObject* police = build::Object("policeCars", world);
   // Parked along the north street.
   for (int i = 0; i < 3; ++i) {
-    GameObject* car = Box("ParkedPoliceCar" + std::to_string(i), police, {-60.0f + i * 8, 0.7f, 106}, {1.9f, 1.4f, 4.6f});
+    GameObject* car =
+        Box("ParkedPoliceCar" + std::to_string(i), police, {-60.0f + i * 8, 0.7f, 106}, {1.9f, 1.4f, 4.6f});
     car->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     hub.policeCars.push_back(car);
   }

@@ -101,9 +101,11 @@ TEST_F(ScenarioTest, APanelPathTellsSameNamedButtonsApart) {
   EXPECT_EQ(player->RunLine("tap casinoPanel/EnterToCasino"), "");
   EXPECT_EQ(pressed[0], 1);
   EXPECT_EQ(pressed[1], 2);
-  EXPECT_THAT(player->RunLine("tap EnterToCasino"), ::testing::HasSubstr("mainPanel/EnterToCasino, casinoPanel/EnterToCasino"));
+  EXPECT_THAT(player->RunLine("tap EnterToCasino"),
+              ::testing::HasSubstr("mainPanel/EnterToCasino, casinoPanel/EnterToCasino"));
   EXPECT_EQ(player->RunLine("tap garagePanel/EnterToCasino"), "there is no object named 'garagePanel/EnterToCasino'");
-  EXPECT_EQ(player->RunLine("tap Canvas/casinoPanel/EnterToCasino"), "there is no object named 'Canvas/casinoPanel/EnterToCasino'");
+  EXPECT_EQ(player->RunLine("tap Canvas/casinoPanel/EnterToCasino"),
+            "there is no object named 'Canvas/casinoPanel/EnterToCasino'");
   // Names holding "/" answer to themselves and to their paths.
   EXPECT_EQ(player->RunLine("tap Url_Open(https://example.com/a)"), "");
   EXPECT_EQ(player->RunLine("tap Canvas/Url_Open(https://example.com/a)"), "");

@@ -41,9 +41,10 @@ void Reopen(GameObject& panel) {
 void SlideTo(GameObject& slider, float value) { slider.GetComponent<Slider>()->SetValue(value); }
 
 const Binding kBindings[] = {
-    {"CasinoInvitationOnTheMainPanelsOpening", "MainMenu", [] { PlayerPrefs::SetInt("EnteredToGame", 1); },
-     "mainPanel", Reopen, [] { return Shown("casinoPanel"); }},
-    {"UpdateNoticeOnTheMainPanelsOpening", "MainMenu", [] {
+    {"CasinoInvitationOnTheMainPanelsOpening", "MainMenu", [] { PlayerPrefs::SetInt("EnteredToGame", 1); }, "mainPanel",
+     Reopen, [] { return Shown("casinoPanel"); }},
+    {"UpdateNoticeOnTheMainPanelsOpening", "MainMenu",
+     [] {
        PlayerPrefs::SetString("GameVersion", "0.1");  // seen at the menu's start: an update since
        Named("updatePanel")->SetActive(false);
      },
@@ -74,5 +75,7 @@ TEST_P(SceneEventBindingsTest, TheEventRunsItsHandler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneEventBindingsTest, ::testing::ValuesIn(kBindings),
-                         [](const ::testing::TestParamInfo<Binding>& binding) { return std::string(binding.param.name); });
+                         [](const ::testing::TestParamInfo<Binding>& binding) {
+                           return std::string(binding.param.name);
+                         });
 }  // namespace

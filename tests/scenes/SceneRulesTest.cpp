@@ -22,10 +22,10 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
-constexpr float kTolerance = 0.01f;   // metres a point may touch a collider's face
-constexpr float kGroundReach = 10;    // metres below a target that the ground must be
-constexpr float kSpawnHeight = 1;     // metres a spawn point may stand above the ground
-constexpr float kBeyondEdge = 100;    // metres the failure volume reaches beyond the map
+constexpr float kTolerance = 0.01f;  // metres a point may touch a collider's face
+constexpr float kGroundReach = 10;   // metres below a target that the ground must be
+constexpr float kSpawnHeight = 1;    // metres a spawn point may stand above the ground
+constexpr float kBeyondEdge = 100;   // metres the failure volume reaches beyond the map
 
 bool UnderCanvas(const GameObject& go) {
   for (const Transform* t = &go.transform(); t; t = t->parent())
@@ -135,7 +135,8 @@ TEST_P(SceneRulesTest, TargetsStandOutsideEveryStaticColliderAndOverTheGround) {
   for (const Target& t : Targets()) {
     for (const Collider* s : Static())
       if (s != t.own) {
-        EXPECT_FALSE(t.own ? Overlap(*s, *t.own) : Inside(*s, t.at)) << t.what << " lies inside " << PathOf(s->gameObject());
+        EXPECT_FALSE(t.own ? Overlap(*s, *t.own) : Inside(*s, t.at))
+            << t.what << " lies inside " << PathOf(s->gameObject());
       }
     RaycastHit ground;
     EXPECT_TRUE(GroundBelow(t.at + Vector3{0, 0.5f, 0}, t.own, kGroundReach, ground))

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CombineCase{"AverageByDefault", {0.2f, 0.2f, 0}, {0.6f, 0.6f, 0}, 0.4f},
                       CombineCase{"MinimumOfEither", {0, 0, 0, Mode::Minimum}, {0.6f, 0.6f, 0}, 0},
                       CombineCase{"MinimumOnTheOtherSide", {0.6f, 0.6f, 0}, {0.3f, 0.3f, 0, Mode::Minimum}, 0.3f},
-                      CombineCase{"MaximumBeatsMinimum", {0.2f, 0.2f, 0, Mode::Minimum}, {0.5f, 0.5f, 0, Mode::Maximum}, 0.5f},
+                      CombineCase{
+                          "MaximumBeatsMinimum", {0.2f, 0.2f, 0, Mode::Minimum}, {0.5f, 0.5f, 0, Mode::Maximum}, 0.5f},
                       CombineCase{"Multiply", {0.5f, 0.5f, 0, Mode::Multiply}, {0.8f, 0.8f, 0}, 0.4f}),
     [](const ::testing::TestParamInfo<CombineCase>& c) { return std::string(c.param.name); });
 }  // namespace
