@@ -46,6 +46,20 @@ TEST_F(TriggerTest, EnterStayAndExitFireOncePerPairOnBothSides) {
   EXPECT_FALSE(record.Has("car.CollisionEnter Zone"));
 }
 
+TEST_F(TriggerTest, DisabledComponentsStillHearTheirTriggers) {
+  BuildZone();
+  zone->AddComponent<ContactRecorder>(record, "zoneOff")->SetEnabled(false);
+  car->gameObject().AddComponent<ContactRecorder>(record, "carOff")->SetEnabled(false);
+  DriveTo(0);
+  DriveTo(0.1f);
+  DriveTo(3);
+  for (const char* kind : {"Enter", "Stay", "Exit"}) {
+    EXPECT_EQ(record.Count(std::string("zoneOff.Trigger") + kind + " Car"), 1) << kind;
+    EXPECT_EQ(record.Count(std::string("carOff.Trigger") + kind + " Zone"), 1) << kind;
+  }
+  EXPECT_FALSE(record.Has("zoneOff.FixedUpdate"));  // the flag still stops the update family
+}
+
 TEST_F(TriggerTest, LeavingTheInsideRaisesExit) {
   struct Case {
     const char* name;
