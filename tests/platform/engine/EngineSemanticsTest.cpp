@@ -93,6 +93,50 @@ TEST_F(EngineTest, UnknownScenesAreLoggedAndIgnored) {
   EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded"));
 }
 
+// Leaves something behind as it goes, as an explosion or a last message might.
+class LeavesDebris : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  void OnDisable() override { GameObject::Create("Smoke")->AddComponent<Recorder>(*rec, "Smoke"); }
+  void OnDestroy() override {
+    Object::Instantiate(Prefab{"Debris", [this](GameObject& go) { go.AddComponent<Recorder>(*rec, "Debris"); }});
+  }
+};
+
+TEST_F(EngineTest, ObjectsCreatedWhileASceneUnloadsGoWithIt) {
+  CallRecord rec;
+  int next = AddScene("Next", [] { GameObject::Create("Arrived"); });
+  Boot([&] { GameObject::Create("Crate")->AddComponent<LeavesDebris>()->rec = &rec; });
+  Frames(1);
+  engine->LoadSceneNow(next);
+  EXPECT_EQ(engine->activeScene().name, "Next");
+  EXPECT_EQ(GameObject::Find("Smoke"), nullptr);
+  EXPECT_EQ(GameObject::Find("Debris(Clone)"), nullptr);
+  EXPECT_NE(GameObject::Find("Arrived"), nullptr);
+  // They woke as any new object does, so they are ended as any leaving object is.
+  for (const char* label : {"Smoke", "Debris"}) {
+    EXPECT_EQ(rec.Count(std::string(label) + ".OnDisable"), 1) << label;
+    EXPECT_EQ(rec.Count(std::string(label) + ".OnDestroy"), 1) << label;
+  }
+  EXPECT_TRUE(Logged("[scene] objects created while Test unloads go with it: Smoke, Debris(Clone)"));
+  Frames(2);
+  EXPECT_FALSE(rec.Has("Smoke.Start"));
+}
+
+// Every unload callback makes a new object: the chain is cut, not followed for ever.
+class Multiplies : public Behaviour {
+ public:
+  void OnDestroy() override { GameObject::Create("Copy")->AddComponent<Multiplies>(); }
+};
+
+TEST_F(EngineTest, UnloadCallbacksThatKeepCreatingObjectsAreCut) {
+  int next = AddScene("Next");
+  Boot([] { GameObject::Create("Seed")->AddComponent<Multiplies>(); });
+  engine->LoadSceneNow(next);
+  EXPECT_EQ(GameObject::Find("Copy"), nullptr);
+  EXPECT_TRUE(Logged("keep creating objects"));
+}
+
 TEST_F(EngineTest, ObjectsKeptAcrossLoadsSurviveWithTheirRoutinesAndCalls) {
   CallRecord rec;
   int next = AddScene("Next");
@@ -144,6 +188,30 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameAndTwiceIsHarmless) {
   EXPECT_EQ(rec.Count("Doomed.OnDestroy"), 1);
   EXPECT_EQ(rec.Count("Child.OnDestroy"), 1);
   EXPECT_EQ(GameObject::Find("Child"), nullptr);
+}
+
+TEST_F(EngineTest, ADestroyedComponentAndADestroyedObjectBothFinishTheirFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(Recorder&)> destroy;
+  } cases[] = {
+      {"component", [](Recorder& r) { Object::Destroy(&r); }},
+      {"object", [](Recorder& r) { Object::Destroy(&r.gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    CallRecord rec;
+    Recorder* r = nullptr;
+    Boot([&] { r = GameObject::Create("Doomed")->AddComponent<Recorder>(rec, "Doomed"); });
+    Frames(1);
+    rec.calls.clear();
+    c.destroy(*r);
+    Frames(1, 0.02);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"Doomed.FixedUpdate", "Doomed.Update", "Doomed.LateUpdate",
+                                                   "Doomed.OnDisable", "Doomed.OnDestroy"}))
+        << c.name;
+  }
 }
 
 TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
@@ -572,6 +640,13 @@ TEST_F(EngineTest, FrameTimeIsClampedAndPhysicsStepsAreCapped) {
   Frames(1, 5.0);  // a long stall
   EXPECT_NEAR(engine->clock().deltaTime, 1.0 / 3.0, 1e-9);
   EXPECT_EQ(rec.Count("FixedUpdate"), 8);
+  // The steps the stall could not run are dropped, not owed to the frames after it.
+  rec.calls.clear();
+  Frames(1, 1.0 / 60);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 3);
+  rec.calls.clear();
+  Frames(1, 1.0 / 60);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 3);
 }
 
 TEST_F(EngineTest, FixedStepsFollowTheScaledClock) {
