@@ -535,7 +535,8 @@ void Engine::Frame(double unscaledSeconds) {
 
   clock_.fixedAccumulator += clock_.deltaTime;
   int steps = 0;
-  while (clock_.fixedDeltaTime > 0 && clock_.fixedAccumulator + kTimeEpsilon >= clock_.fixedDeltaTime && steps < kMaxFixedSteps) {
+  while (clock_.fixedDeltaTime > 0 && clock_.fixedAccumulator + kTimeEpsilon >= clock_.fixedDeltaTime &&
+         steps < kMaxFixedSteps) {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.fixedStepCount++;
