@@ -131,17 +131,19 @@ void Engine::UnloadSceneObjects() {
     if (leaving.empty()) return;
     if (round > 0)
       Debug::LogWarning("[scene] objects created while " + activeScene_.name + " unloads go with it: " + names);
-    bool callbacks = round < kMaxUnloadRounds;
-    if (!callbacks) Debug::LogError("[scene] unload callbacks of " + activeScene_.name + " keep creating objects");
-    for (GameObject* go : leaving)
-      for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); callbacks && b && b->enableNotified_) {
-          b->enableNotified_ = false;
-          b->OnDisable();
-        }
-    for (GameObject* go : leaving)
-      for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); callbacks && b && b->awoken_) b->OnDestroy();
+    if (round < kMaxUnloadRounds) {
+      for (GameObject* go : leaving)
+        for (auto& c : go->components_)
+          if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableNotified_) {
+            b->enableNotified_ = false;
+            b->OnDisable();
+          }
+      for (GameObject* go : leaving)
+        for (auto& c : go->components_)
+          if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
+    } else {
+      Debug::LogError("[scene] unload callbacks of " + activeScene_.name + " keep creating objects");
+    }
     for (GameObject* go : leaving) DeleteObject(go);
   }
 }

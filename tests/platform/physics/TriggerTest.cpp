@@ -111,7 +111,7 @@ TEST_F(TriggerTest, ADestroyedSideEndsItsPairsWithoutACall) {
     EXPECT_FALSE(record.Has("zone.TriggerExit Car")) << c.name;
     EXPECT_FALSE(record.Has("car.TriggerExit Zone")) << c.name;
     // The pair stays through the frame whose end destroys it, then it is over.
-    EXPECT_LE(record.Count("zone.TriggerStay Car"), stays + 1) << c.name;
+    EXPECT_EQ(record.Count("zone.TriggerStay Car"), stays + 1) << c.name;
   }
 }
 
