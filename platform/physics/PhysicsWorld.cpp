@@ -89,13 +89,14 @@ btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b
   return (fa + fb) * 0.5f;
 }
 
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
 void SetMaterial(btCollisionObject& o, const PhysicMaterial& m) {
   o.setFriction(m.dynamicFriction);
   o.setRestitution(m.bounciness);
   o.setUserIndex2(static_cast<int>(m.frictionCombine));
-}
-btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
 float VolumeOf(const btCollisionShape& shape) {
