@@ -6,7 +6,7 @@
 
 class MemoryStore : public KeyValueStore {
  public:
-  std::optional<StoredValue> Get(const std::string& key) const override;
+  const StoredValue* Find(const std::string& key) const override;
   void Set(const std::string& key, const StoredValue& value) override { values_[key] = value; }
   void Delete(const std::string& key) override { values_.erase(key); }
   void DeleteAll() override { values_.clear(); }
