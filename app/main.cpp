@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
   Game game(options, std::cout);
   game.Boot();
   ScenarioPlayer player(game);
-  bool passed = player.PlayFile(options.scenarioFile, std::cerr);
+  const ScenarioPlayer::Result result = player.PlayFile(options.scenarioFile, std::cerr);
+  if (result == ScenarioPlayer::Result::Unusable) return 2;
+  const bool passed = result == ScenarioPlayer::Result::Passed;
   std::cout << (passed ? "Scenario passed: " : "Scenario failed: ") << options.scenarioFile << std::endl;
   return passed ? 0 : 1;
 }

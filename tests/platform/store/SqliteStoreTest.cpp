@@ -635,15 +635,19 @@ OpenOutcome OpenInChild(const std::string& path, const fs::path& dir, Opener ope
   if (child == 0) {
     close(out[0]);
     if (opener == Opener::Stranger && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    rlimit normal{};
+    getrlimit(RLIMIT_NOFILE, &normal);
     if (opener == Opener::FewDescriptors) {
       // No descriptor below the limit is free: the store can open nothing.
       const int lowestFree = dup(0);
       close(lowestFree);
-      const rlimit limit{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+      const rlimit limit{static_cast<rlim_t>(lowestFree), normal.rlim_max};
       if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
     }
     std::string log;
     auto store = SqliteStore::Open(path, [&](const std::string& line) { log += line + "\n"; });
+    // The sanitizers need descriptors of their own to check what follows.
+    setrlimit(RLIMIT_NOFILE, &normal);
     std::string report = dynamic_cast<SqliteStore*>(store.get()) ? "sqlite\n" : "memory\n";
     const auto coins = store->Get("coins");
     report += (coins ? Describe(coins) : std::string("absent")) + "\n";
