@@ -596,6 +596,8 @@ struct OpenCase {
   std::function<void(KeyValueStore&, const fs::path& dir)> act = {};
 };
 
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
+
 void MakeStore(const std::string& path) {
   auto store = SqliteStore::Open(path, {});
   store->Set("coins", 1);
