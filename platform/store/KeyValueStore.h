@@ -28,4 +28,12 @@ class KeyValueStore {
   // Why the key's value in memory did not reach the disk; empty when it did (or there is
   // no disk to reach).
   virtual std::string UnsavedReason(const std::string& /*key*/) const { return ""; }
+  // Grows whenever any value changes, so a reader can keep what it read until then.
+  unsigned long long revision() const { return revision_; }
+
+ protected:
+  void Changed() { ++revision_; }
+
+ private:
+  unsigned long long revision_ = 0;
 };

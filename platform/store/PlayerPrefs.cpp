@@ -25,3 +25,4 @@ bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != n
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
+unsigned long long PlayerPrefs::Revision() { return Store().revision(); }

@@ -175,8 +175,9 @@ struct SqliteStore::Impl {
     // A read-only store said so once when it opened.
     if (!readOnly) Report(log, "Could not " + what + " in " + Quoted(path) + ": " + error);
   }
-  // Another process wrote the file: the copy in memory takes its rows again.
-  void ReloadIfChanged();
+  // Another process wrote the file: the copy in memory takes its rows again. True when
+  // it did.
+  bool ReloadIfChanged();
   // The file was removed under the game: a fresh store at the same path takes every value.
   void RecreateIfRemoved();
   void CloseDb();
@@ -333,21 +334,22 @@ bool SqliteStore::Impl::WriteRow(const std::string& key, const StoredValue& valu
   return Run(stmt, bound, error);
 }
 
-void SqliteStore::Impl::ReloadIfChanged() {
+bool SqliteStore::Impl::ReloadIfChanged() {
   sqlite3_stmt* stmt = dataVersion.get();
-  if (!stmt) return;
+  if (!stmt) return false;
   sqlite3_int64 version = lastDataVersion;
   if (sqlite3_step(stmt) == SQLITE_ROW) version = sqlite3_column_int64(stmt, 0);
   sqlite3_reset(stmt);
-  if (version == lastDataVersion) return;
+  if (version == lastDataVersion) return false;
   std::map<std::string, StoredValue> fresh;
-  if (ReadRows(fresh, nullptr) != SQLITE_OK) return;
+  if (ReadRows(fresh, nullptr) != SQLITE_OK) return false;
   lastDataVersion = version;
   // What never reached the file stays as the game last set it.
   for (const auto& [key, why] : unsaved) {
     if (auto it = values.find(key); it != values.end()) fresh.insert_or_assign(key, it->second);
   }
   values = std::move(fresh);
+  return true;
 }
 
 void SqliteStore::Impl::CloseDb() {
@@ -604,10 +606,11 @@ void SqliteStore::Set(const std::string& key, const StoredValue& value) {
     return it != s.values.end() && SameStored(it->second, value) && !s.unsaved.contains(key);
   };
   if (same()) {
-    s.ReloadIfChanged();
+    if (s.ReloadIfChanged()) Changed();
     if (same()) return;
   }
   s.values.insert_or_assign(key, value);
+  Changed();
   s.RecreateIfRemoved();
   std::string error;
   if (s.WriteRow(key, value, error)) {
@@ -622,6 +625,7 @@ void SqliteStore::Delete(const std::string& key) {
   Impl& s = *impl_;
   s.values.erase(key);
   s.unsaved.erase(key);
+  Changed();
   s.RecreateIfRemoved();
   sqlite3_stmt* erase = s.erase.get();
   const int bound = erase ? sqlite3_bind_text64(erase, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_OK;
@@ -633,6 +637,7 @@ void SqliteStore::DeleteAll() {
   Impl& s = *impl_;
   s.values.clear();
   s.unsaved.clear();
+  Changed();
   s.RecreateIfRemoved();
   std::string error;
   if (!s.Run(s.eraseAll.get(), SQLITE_OK, error)) s.WriteFailed("delete all preferences", error);
