@@ -18,6 +18,7 @@
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
@@ -386,6 +387,7 @@ void BuildGamePlay() {
   for (const CarDesign& car : Cars()) hub->playerCarsReferences.emplace_back(PlayerCar(car));
 
   GameObject* world = build::Object("World");
+  Physics::SetFloorHeight(-50);  // below the failure plane: nothing falls for ever
   Ground(world);
   Places(*hub, world);
   StreetProps(*hub, world);
