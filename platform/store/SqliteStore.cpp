@@ -161,7 +161,9 @@ struct SqliteStore::Impl {
 
   // Opens the file at path with SQLite's open flags and loads it; on failure says why,
   // whether it is no store and what could still be read from it.
-  std::optional<OpenFailure> Load(int flags, std::vector<std::string>& rowErrors) { return Load(path, flags, rowErrors); }
+  std::optional<OpenFailure> Load(int flags, std::vector<std::string>& rowErrors) {
+    return Load(path, flags, rowErrors);
+  }
   // The same through another name for the file (an SQLite URI).
   std::optional<OpenFailure> Load(const std::string& name, int flags, std::vector<std::string>& rowErrors);
   bool Prepare(const char* sql, Stmt& out, int& rc);
@@ -571,7 +573,8 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path, const 
     }
     std::string note = "Preferences file " + Quoted(path) + " was not a valid store (" + failure->why +
                        "); moved it to " + Quoted(aside) + " and started a fresh store";
-    if (failure->damaged) note += ", saving the " + std::to_string(failure->salvaged.size()) + " rows that still read back";
+    if (failure->damaged)
+      note += ", saving the " + std::to_string(failure->salvaged.size()) + " rows that still read back";
     Report(logError, note);
     std::optional<OpenFailure> fresh = impl->Load(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rowErrors);
     if (fresh) return InMemory(logError, "Could not create a fresh store at " + Quoted(path) + ": " + fresh->why);
@@ -628,7 +631,8 @@ void SqliteStore::Delete(const std::string& key) {
   Changed();
   s.RecreateIfRemoved();
   sqlite3_stmt* erase = s.erase.get();
-  const int bound = erase ? sqlite3_bind_text64(erase, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_OK;
+  const int bound =
+      erase ? sqlite3_bind_text64(erase, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) : SQLITE_OK;
   std::string error;
   if (!s.Run(erase, bound, error)) s.WriteFailed("delete preference " + Quoted(key), error);
 }

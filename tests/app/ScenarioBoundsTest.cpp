@@ -37,7 +37,8 @@ TEST_F(ScenarioBounds, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
 
 TEST_F(ScenarioBounds, ALineLongerThanTheLimitFailsAtItsLine) {
   const std::string longLine(ScenarioPlayer::kMaxLineBytes + 1, 'x');
-  EXPECT_EQ(Play("expect scene Privacy_Policy\n" + longLine + "\n"), "test.txt:2: the line is longer than 4096 bytes\n");
+  EXPECT_EQ(Play("expect scene Privacy_Policy\n" + longLine + "\n"),
+            "test.txt:2: the line is longer than 4096 bytes\n");
   // At the limit it still reads, and the failure quotes only a readable part of the name.
   const std::string longName(ScenarioPlayer::kMaxLineBytes - 4, 'n');
   const std::string failure = Play("tap " + longName + "\n");

@@ -755,7 +755,8 @@ const OpenCase kOpenCases[] = {
        EXPECT_TRUE(fs::is_fifo(path));
      }},
     {"EmptyPath", [](const fs::path&) { return std::string(); }, Opener::Owner, "memory", "absent", "",
-     "no path was given", [](const fs::path& dir, const std::string&) { EXPECT_EQ(Names(dir), std::vector<std::string>{}); }},
+     "no path was given",
+     [](const fs::path& dir, const std::string&) { EXPECT_EQ(Names(dir), std::vector<std::string>{}); }},
     {"OneByteFile",
      [](const fs::path& dir) {
        WriteFile(dir / "prefs.db", "x");
@@ -796,7 +797,8 @@ const OpenCase kOpenCases[] = {
      [](const fs::path& dir) {
        const std::string path = (dir / "prefs.db").string();
        MakeStore(path);
-       const Rows root = RawDb(path).Query("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+       const Rows root =
+           RawDb(path).Query("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
        const Rows pageSize = RawDb(path).Query("PRAGMA page_size");
        std::string bytes = ReadFile(path);
        const size_t size = std::stoul(pageSize.at(0).at(0));
