@@ -317,15 +317,19 @@ bool ScenarioPlayer::PlayText(const std::string& text, const std::string& source
   return PlayStream(in, sourceName, err) == Result::Passed;
 }
 
-ScenarioPlayer::Result ScenarioPlayer::PlayFile(const std::string& path, std::ostream& err) {
+std::string ScenarioPlayer::Unplayable(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    err << path << ": is a folder, not a scenario file\n";
-    return Result::Unusable;
-  }
+  if (std::filesystem::is_directory(path, ec)) return "is a folder, not a scenario file";
+  if (!std::ifstream(path)) return "cannot read the scenario file";
+  return "";
+}
+
+ScenarioPlayer::Result ScenarioPlayer::PlayFile(const std::string& path, std::ostream& err) {
+  std::string why = Unplayable(path);
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << path << ": cannot read the scenario file\n";
+  if (why.empty() && !in) why = "cannot read the scenario file";
+  if (!why.empty()) {
+    err << path << ": " << why << '\n';
     return Result::Unusable;
   }
   return PlayStream(in, path, err);

@@ -36,6 +36,8 @@ class ScenarioPlayer {
   // Passed when every line passed; otherwise prints "FILE:LINE: message" to `err`.
   // Unusable: the file is a folder, cannot be read or has no command lines.
   Result PlayFile(const std::string& path, std::ostream& err);
+  // Why path cannot be a scenario at all (a folder, unreadable); empty when it may be.
+  static std::string Unplayable(const std::string& path);
   bool PlayText(const std::string& text, const std::string& sourceName, std::ostream& err);
   // One line; an empty result is success.
   std::string RunLine(const std::string& line);
