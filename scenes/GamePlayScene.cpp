@@ -175,7 +175,7 @@ void BuildGamePlay() {
   PlayerCars(*hub);
 
   GameObject* world = build::Object("World");
-  Physics::SetFloorHeight(-50);  // below the failure plane: nothing falls for ever
+  Physics::SetFloorHeight(-60);  // below the failure plane (-50 to -40): nothing falls for ever
   Ground(world);
   Places(*hub, world);
   StreetProps(*hub, world);
