@@ -19,6 +19,7 @@
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/GamePlayLevels.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -195,7 +196,7 @@ void TriggerVolumes(Hub& hub, GameObject* world) {
   float x = -150;
   for (const char* tag : markers) {
     GameObject* marker = Volume(std::string(tag) + "Marker", v, {x += 30, 1, -160}, {6, 2, 6}, tag);
-    build::Object("CheckPointLiner", marker);
+    ChallengeMarkerParts(*marker);
   }
   Volume("LevelFailedPlane", v, {0, -20, 0}, {800, 1, 800}, "LevelFailed");
   Volume("LevelComplete", v, {200, 1, 200}, {10, 2, 2}, "LevelComplete");
@@ -309,7 +310,6 @@ void Hud(Hub& hub, GameObject* canvas) {
   hub.completeMissionText = build::Label("completeMissionText", hud, "0 /10");
   hub.checkpointCollect = build::Label("checkpointCollect", hud, "");
   hub.pointsDisplay = build::Label("pointsDisplay", hud, "0");
-  hub.leavechallangebtn = build::Panel("leavechallangebtn", hud, false);
   build::ButtonFor("OnClickPause(True)", hud, &hub, &Hub::OnClickPause, true);
   build::ButtonFor("OnClickHome", hud, &hub, &Hub::OnClickHome);
   build::ButtonFor("MapOpen(True)", hud, &hub, &Hub::MapOpen, true);
@@ -391,6 +391,7 @@ void BuildGamePlay() {
   StreetProps(*hub, world);
   TriggerVolumes(*hub, world);
   Traffic(*hub, world);
+  BuildLevels(*hub, world);
   hub->allCheckPoints_Parent = build::Object("allCheckPoints_Parent", world, false);
   hub->racingObject = build::Object("racingObject", world, false);
   hub->checkPointPrefeb = build::Object("checkPointPrefeb", world, false);
@@ -408,5 +409,6 @@ void BuildGamePlay() {
   DrivingControls(*hub, canvas);
   Hud(*hub, canvas);
   Settings(*hub, canvas);
+  BuildLevelPanels(*hub, canvas);
 }
 }  // namespace scenes
