@@ -305,7 +305,8 @@ void PlayerCarManager::LeaveChallengeMarker() {
   GamePlayManager* hub = Hub();
   if (!hub) return;
   PlayPanelOutroThenHide(hub->challangePanel);
-  hub->challangeName = "";
+  // A started challenge moves the car out of its marker: it keeps its name.
+  if (!GamePlayManager::challangeMode) hub->challangeName = "";
 }
 
 // ---------------------------------------------------------------- collisions
