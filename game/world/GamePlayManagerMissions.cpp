@@ -144,6 +144,8 @@ void GamePlayManager::PlaceCarAtLevelStart() {
 // ---------------------------------------------------------------- loading
 
 void GamePlayManager::LoadLevel(const LevelLoad& load) {
+  // Up again after a ramp car's step, so a level that fails to load leaves it up.
+  LoadingAssets(true);
   std::vector<Levels>& list = *load.list;
   if (list.empty()) {
     Debug::LogError(load.failure);
