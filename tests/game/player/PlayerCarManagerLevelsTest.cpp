@@ -150,4 +150,18 @@ TEST_F(CarInLevelTest, AChallengeMarkersGuideLineFadesWhileTheCarStandsInIt) {
   EXPECT_FLOAT_EQ(liner->canvasAlpha->alpha(), 1);  // the fade that ran was stopped
 }
 
+TEST_F(CarInLevelTest, AChallengeTakenAtItsMarkerKeepsItsNameWhenTheCarIsMovedOut) {
+  StartWorld(1);
+  Collider& trigger = *Named("MegaRampMarker")->GetComponent<Collider>();
+  CarManager()->OnTriggerEnter(trigger);
+  ASSERT_EQ(hub->challangeName, "MegaRamp");
+  ASSERT_TRUE(Named("StartChallange")->GetComponent<Button>()->Press());
+  Frames(4);
+  CarManager()->OnTriggerExit(trigger);  // placed at the level's start
+  EXPECT_EQ(hub->challangeName, "MegaRamp");
+  hub->LevelCompleted();
+  EXPECT_EQ(PlayerPrefs::GetInt("MegaRampUnlockedLevel"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("UnlockedLevel"));
+}
+
 }  // namespace

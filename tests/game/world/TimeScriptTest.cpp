@@ -54,6 +54,21 @@ TEST_F(ClockTest, RunningOutFailsTheLevelOnce) {
   EXPECT_EQ(engine->log().Count("Pfail"), 1);
 }
 
+TEST_F(ClockTest, ARestartAfterATimeOutRunsTheClockAgain) {
+  StartMission(0, 0);
+  CountIn();
+  TimeScript::Instance->time = 0.01f;
+  Frames(2);
+  ASSERT_TRUE(TimeScript::timeup);
+  hub->OnClickRestart();  // restart and next do not clear the time-up themselves
+  Frames(4);
+  CountIn();
+  EXPECT_FALSE(TimeScript::timeup);
+  EXPECT_TRUE(TimeScript::TimerOn);
+  EXPECT_LT(TimeScript::Instance->time, 50);
+  EXPECT_GT(TimeScript::Instance->time, 45);
+}
+
 TEST_F(ClockTest, TheRampAndParkourMissionsRunBelowZeroWithoutFailing) {
   for (int type : {2, 3}) {
     SCOPED_TRACE(type);
