@@ -5,6 +5,7 @@
 #include "game/player/PlayerCarManager.h"
 #include "game/world/CheckPointMarkers.h"
 #include "platform/media/ParticleSystem.h"
+#include "platform/packages/carphysics/CarController.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/LevelFixture.h"
@@ -162,6 +163,47 @@ TEST_F(CarInLevelTest, AChallengeTakenAtItsMarkerKeepsItsNameWhenTheCarIsMovedOu
   hub->LevelCompleted();
   EXPECT_EQ(PlayerPrefs::GetInt("MegaRampUnlockedLevel"), 1);
   EXPECT_FALSE(PlayerPrefs::HasKey("UnlockedLevel"));
+}
+
+}  // namespace
+
+namespace {
+
+// Level 0 of each kind is played by holding the throttle; steering off a ramp track
+// meets its failure plane.
+class DrivenLevelTest : public CarInLevelTest {
+ protected:
+  // Drives with these inputs until the level ends or `seconds` pass; true when it completed.
+  bool DriveUntilTheEnd(CarInputs inputs, double seconds) {
+    CountIn();
+    Car()->GetComponent<CarController>()->OverrideInputs(inputs);
+    for (double t = 0; t < seconds; t += 0.25) {
+      Seconds(0.25);
+      if (hub->completeMsgPanel->activeSelf()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(DrivenLevelTest, FullThrottlePlaysLevelZeroOfEachKindToItsFinish) {
+  CarInputs throttle;
+  throttle.throttle = 1;
+  for (int type : {0, 2, 3}) {
+    SCOPED_TRACE(type);
+    StartMission(type, 0);
+    EXPECT_TRUE(DriveUntilTheEnd(throttle, 25));
+    EXPECT_FALSE(hub->failedPanel->activeSelf());
+  }
+}
+
+TEST_F(DrivenLevelTest, SteeringOffARampTrackMeetsItsFailurePlane) {
+  StartWorld(1);
+  StartChallenge("MegaRamp", 0);
+  CarInputs off;
+  off.throttle = 1;
+  off.steer = 1;
+  EXPECT_FALSE(DriveUntilTheEnd(off, 12));
+  EXPECT_EQ(CarManager()->collisionCount, 1);  // the first fall costs a hit
 }
 
 }  // namespace
