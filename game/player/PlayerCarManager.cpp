@@ -196,7 +196,10 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   if (tag == "CheckPoint" && hub && hub->level) PassCheckPoint(go);
   if (OfferFor(tag)) OfferChallenge(go);
   if (tag == "LevelFailed" && !hasCollidedWithPlane) FailurePlane();
-  if (tag == "Water") isWater = true;
+  if (tag == "Water") {
+    isWater = true;
+    Debug::Log("Car in the water: isWater True");
+  }
   if (tag == "LevelComplete") {
     LevelComplete(go);
     if (hub) hub->LevelCompleted();
@@ -253,10 +256,14 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
 void PlayerCarManager::FailurePlane() {
   GamePlayManager* hub = Hub();
   // The map's safety volume in free ride: no level to fail, the car is only put back.
-  if (!hub || !hub->LevelRunning()) return;
+  if (!hub || !hub->LevelRunning()) {
+    Debug::Log("Car fell on the failure plane: no level runs, the car is put back");
+    return;
+  }
   collisionCount -= 1;
   hub->UpdateHitvalue();
   hasCollidedWithPlane = true;
+  Debug::Log("Car fell on the failure plane: hits left " + std::to_string(collisionCount));
   if (maxHits < collisionCount) return;  // a hit to spare: the car is put back
   SetActive(hub->hitAnimatedText, false);
   hub->LevelFailed();
