@@ -2,8 +2,10 @@
 
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/StaticState.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -15,7 +17,9 @@ namespace {
 
 constexpr int kCoinsPerReward = 500;
 
-void AddInt(const std::string& key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
+void AddInt(const std::string& key, int amount) {
+  PlayerPrefs::SetInt(key, Mathf::SaturatingAdd(PlayerPrefs::GetInt(key), amount));
+}
 }  // namespace
 
 void PlayVideoAd::Awake() {
@@ -64,8 +68,10 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
-  // The outfit item, nitro, repair, revive and level skip are granted by their screens,
-  // none of which is in this scene.
+  // The outfit item, nitro, repair and revive are granted by their screens, none of
+  // which is in this scene.
+  if (isLevelSkiped)
+    if (GamePlayManager* hub = GamePlayManager::Instance.get()) hub->OnClickNext();
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

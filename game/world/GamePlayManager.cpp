@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
+#include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/packages/traffic/TrafficSpawner.h"
@@ -56,6 +57,7 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
+  RegisterLevelCalls();
 }
 
 // ---------------------------------------------------------------- engine steps
@@ -126,6 +128,9 @@ void GamePlayManager::ApplyFarClip() {
   if (Camera* c = maincam.get()) c->farClipPlane = far;
   if (tpsCam)
     if (Camera* c = tpsCam->GetComponentInChildren<Camera>(true)) c->farClipPlane = far;
+  // The chase rig draws the world while the player drives.
+  if (CarCamera* rig = carCamera.get())
+    if (Camera* c = rig->GetComponentInChildren<Camera>(true)) c->farClipPlane = far;
 }
 
 void GamePlayManager::SpawnSelectedPlayerCar() {
@@ -197,6 +202,7 @@ void GamePlayManager::InitializeObjects() {
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
+  InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
   if (isAcradeGame) Show(weaponAlertPanel, false);
   if (!PlayerPrefs::HasKey("EnteredToGame")) PlayerPrefs::SetInt("EnteredToGame", 1);
@@ -242,6 +248,7 @@ void GamePlayManager::DispatchMode() {
   switch (Mode()) {
     case kModeMission:
       Show(allCheckPoints_Parent, false);
+      StartLevels(PlayerPrefs::GetInt("Misson"));
       Debug::Log("Mode Selected Level Statrt");
       break;
     case kModeFreeRide:
@@ -250,6 +257,7 @@ void GamePlayManager::DispatchMode() {
       break;
     case kModeRacing:
       challangeName = "Racing";
+      StartChallange(challangeName);
       Debug::Log("Challange Name Racing" + challangeName);
       Debug::Log("Mode Selected Racing Statrt");
       break;
@@ -279,7 +287,8 @@ Routine GamePlayManager::CheckRepair() {
 
 void GamePlayManager::UpdateValue() {
   if (Text* t = speedUnitDisplay.get()) t->text = PlayerPrefs::GetInt("Units") != 0 ? "MP/H" : "KM/H";
-  if (Text* t = unlockCarText.get()) t->text = std::to_string(PlayerPrefs::GetInt("CarsCollected") + 1) + " /15";
+  if (Text* t = unlockCarText.get())
+    t->text = std::to_string(Mathf::SaturatingAdd(PlayerPrefs::GetInt("CarsCollected"), 1)) + " /15";
   if (Text* t = completeMissionText.get())
     t->text = std::to_string(PlayerPrefs::GetInt("MegaRamp" + std::string("UnlockedLevel"))) + " /10";
 }
@@ -312,6 +321,7 @@ void GamePlayManager::TrafficActive(bool show) { Show(trafficCarsContainer, show
 void GamePlayManager::Mode_Change(int mode) {
   PlayerPrefs::SetInt("modeselected", mode);
   Show(Loading, true);
+  Invoke("OnClickRestart", 2);
 }
 
 void GamePlayManager::Mode_Change_Cancel() { PlayerPrefs::SetInt("ModeChangeCancel", 1); }

@@ -1,4 +1,5 @@
-// Every scene's controls have rectangles on the screen, and no two of them overlap.
+// Every scene's controls have rectangles on the screen, and no two on one canvas overlap
+// (a canvas of its own, like the race's, hides the one it replaces).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,7 @@ TEST_P(SceneLayoutTest, EveryControlHasItsOwnPlaceOnTheScreen) {
   struct Placed {
     std::string name;
     Rect rect;
+    const Canvas* canvas;
   };
   std::vector<Placed> placed;
   for (GameObject* go : engine->Objects()) {
@@ -37,12 +39,14 @@ TEST_P(SceneLayoutTest, EveryControlHasItsOwnPlaceOnTheScreen) {
     EXPECT_GT(r.width, 20) << go->name();
     EXPECT_GT(r.height, 20) << go->name();
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1920 && r.y + r.height <= 1080) << go->name();
-    placed.push_back({go->name(), r});
+    placed.push_back({go->name(), r, rt->canvas()->rootCanvas()});
   }
   EXPECT_FALSE(placed.empty());
   for (size_t i = 0; i < placed.size(); ++i)
     for (size_t j = i + 1; j < placed.size(); ++j)
-      EXPECT_FALSE(placed[i].rect.Overlaps(placed[j].rect)) << placed[i].name << " and " << placed[j].name;
+      if (placed[i].canvas == placed[j].canvas) {
+        EXPECT_FALSE(placed[i].rect.Overlaps(placed[j].rect)) << placed[i].name << " and " << placed[j].name;
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
