@@ -196,5 +196,6 @@ void BuildGamePlay() {
   DrivingControls(*hub, canvas);
   Hud(*hub, canvas);
   Settings(*hub, canvas);
+  CasinoAndVilla(*hub, world, canvas);
 }
 }  // namespace scenes

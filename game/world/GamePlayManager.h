@@ -17,6 +17,7 @@ class AdmobAdsManager;
 class AudioSource;
 class Camera;
 class CarCamera;
+class CasinoEntrance;
 class GameObject;
 class SettingsManager;
 
@@ -146,6 +147,46 @@ class GamePlayManager : public Behaviour {
   bool testlevels = false;
   int testmode = 0;
   int testlevel = 0;
+
+  // ================================================================ casino hall, arcade, villa
+  // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the
+  // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp).
+
+  // Build indices of the mini-games the hall's machines start.
+  static constexpr int kPickMeUpScene = 11;
+  static constexpr int kParkingJamScene = 4;
+  static constexpr int kCrashyRacingScene = 5;
+  static constexpr int kSolitaireScene = 6;
+  static constexpr int kRouletteScene = 7;
+  static constexpr int kBilliardScene = 8;
+
+  std::vector<Ref<CasinoEntrance>> casinosScript;
+  Ref<GameObject> casinoCarPosition, casinoPlayerPosition;
+  Ref<GameObject> casinoPanel, fakeLoadingPanel, blackScreenLoadingPanel, fadeInOutPanel;
+  Ref<Canvas> mapCanvas;
+  // Set by the machine's trigger the character stands in.
+  std::string arcadeGameName;
+  Ref<Text> arcadeGameTitle;
+  Ref<GameObject> arcadeGamePanel;
+  int sceneNumber = 0;
+  // The villa and its stations.
+  Ref<GameObject> girlSitPosition, girlKissPosition;
+  Ref<GameObject> villaGirl, kissUI, actionCamera, actionCheckpoints, actionStartPanel, actionEndPanel;
+  Ref<Text> actionText;
+  // Set by the station's trigger the character stands in.
+  std::string gymMachineName;
+  Ref<GameObject> gymExercisePosition, exerciseCamPosition, gymEquipment;
+
+  void ShowCasinoPanel();
+  void EnterToCasino();
+  void SwitchToArcadeScene();
+  void Scene(int sceneIndex);
+  void LoadingScene();
+  void LoadPlayerPosition();
+  void WeaponEquiped();
+
+  Routine EnteringToCasino();
+  Routine WeaponAlertOff();
 
   void Awake() override;
   void OnEnable() override;
