@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/world/ArcadeStations.h"
 #include "game/world/PlayerDataManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/support/WorldFixture.h"
@@ -236,6 +238,37 @@ TEST_F(CasinoTest, WithoutAKnownMachineNameTheFlagsAndPositionsAreStillSetButNot
     EXPECT_TRUE(Logged("No arcade game named '" + std::string(name) + "'; nothing loaded.")) << name;
     EXPECT_FALSE(Active(hub.blackScreenLoadingPanel)) << name;
   }
+}
+
+TEST_F(CasinoTest, EveryMachineInTheHallNamesAGameTheSwitchLoads) {
+  Hub();
+  std::vector<std::string> names;
+  for (GameObject* go : Engine::Current().Objects())
+    if (auto* machine = go->GetComponent<ArcadeGameManager>()) {
+      EXPECT_EQ(go->tag(), "ArcadeGames") << go->name();
+      names.push_back(machine->gameName);
+    }
+  ASSERT_EQ(names.size(), 6u);
+  for (const std::string& name : names) {
+    GamePlayManager& hub = Hub();
+    hub.arcadeGameName = name;
+    hub.SwitchToArcadeScene();
+    Seconds(3.1);
+    EXPECT_NE(SceneName(), "GamePlay") << name;
+  }
+}
+
+TEST_F(CasinoTest, TheVillaHasElevenStationsAndTheBoxingBagIsTheOnlyEquipment) {
+  Hub();
+  int stations = 0;
+  for (GameObject* go : Engine::Current().Objects())
+    if (auto* station = go->GetComponent<GymMachineManager>()) {
+      ++stations;
+      EXPECT_EQ(go->tag(), "GymMachine") << go->name();
+      EXPECT_TRUE(station->exercisePosition && station->exerciseCamPosition) << go->name();
+      EXPECT_EQ(static_cast<bool>(station->equipment), station->machineName == "Boxing") << go->name();
+    }
+  EXPECT_EQ(stations, 11);
 }
 
 // ---------------------------------------------------------------- return
