@@ -94,6 +94,13 @@ void Villa(Hub& hub, GameObject* world) {
     }
   }
 
+  // What the character plays at the stations.
+  if (hub.tpsPlayer)
+    if (Animator* character = hub.tpsPlayer->GetComponent<Animator>())
+      for (const char* state : {"WatchingDance", "Boxing", "Jogging", "Bicep Curl", "High Pull", "Back Squat",
+                                "Kettlebell Swing", "Front Raises", "Drinking", "Dancing"})
+        character->AddState(state);
+
   hub.girlSitPosition = Marker("girlSitPosition", villa, {-1, 0, -17}, 180);
   hub.girlKissPosition = Marker("girlKissPosition", villa, {-3, 0, -15.2f}, 0);
   GameObject* girl = Marker("villaGirl", villa, {-1, 0, -17}, 180);
@@ -123,9 +130,15 @@ void Panels(Hub& hub, GameObject* canvas) {
   hub.arcadeGameTitle = build::Label("arcadeGameTitle", hub.arcadeGamePanel.get(), "");
   build::ButtonFor("SwitchToArcadeScene", hub.arcadeGamePanel.get(), &hub, &Hub::SwitchToArcadeScene);
 
+  if (!hub.tpsCanvas) {
+    hub.tpsCanvas = build::Object("tpsCanvas", canvas);
+    hub.tpsCanvas->AddComponent<Canvas>();
+  }
   hub.actionStartPanel = build::Panel("actionStartPanel", canvas, false);
   hub.actionText = build::Label("actionText", hub.actionStartPanel.get(), "Start");
+  build::ButtonFor("StartAction", hub.actionStartPanel.get(), &hub, &Hub::StartAction);
   hub.actionEndPanel = build::Panel("actionEndPanel", canvas, false);
+  build::ButtonFor("FinishAction", hub.actionEndPanel.get(), &hub, &Hub::FinishAction);
   hub.kissUI = build::Panel("kissUI", canvas, false);
 }
 }  // namespace

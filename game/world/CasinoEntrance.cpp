@@ -1,14 +1,13 @@
 #include "game/world/CasinoEntrance.h"
 
 #include "game/world/GamePlayManager.h"
+#include "game/world/WorldObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/AudioSource.h"
 
-namespace {
-void Show(const Ref<GameObject>& object, bool show) {
-  if (GameObject* go = object.get()) go->SetActive(show);
-}
+using world::Show;
 
+namespace {
 void EnableMusic(GamePlayManager& hub, bool on) {
   if (AudioSource* music = hub.music.get()) music->SetEnabled(on);
 }

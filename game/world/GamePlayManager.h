@@ -176,6 +176,8 @@ class GamePlayManager : public Behaviour {
   // Set by the station's trigger the character stands in.
   std::string gymMachineName;
   Ref<GameObject> gymExercisePosition, exerciseCamPosition, gymEquipment;
+  // The on-foot controls, put away while the action camera is on.
+  Ref<GameObject> tpsCanvas;
 
   void ShowCasinoPanel();
   void EnterToCasino();
@@ -185,8 +187,13 @@ class GamePlayManager : public Behaviour {
   void LoadPlayerPosition();
   void WeaponEquiped();
 
+  // The villa's stations (GamePlayManagerVilla.cpp).
+  void StartAction();
+  void FinishAction();
+
   Routine EnteringToCasino();
   Routine WeaponAlertOff();
+  Routine KissSequence();
 
   void Awake() override;
   void OnEnable() override;

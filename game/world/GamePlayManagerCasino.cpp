@@ -4,17 +4,17 @@
 
 #include "game/world/GamePlayManager.h"
 #include "game/world/PlayerDataManager.h"
+#include "game/world/WorldObjects.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/PlayerPrefs.h"
 
-namespace {
-void Show(const Ref<GameObject>& object, bool show) {
-  if (GameObject* go = object.get()) go->SetActive(show);
-}
+using world::PlaceAt;
+using world::Show;
 
+namespace {
 // A panel the hall relies on; a scene without it goes on without it.
 void ShowPanel(const Ref<GameObject>& panel, bool show, const char* field) {
   if (panel)
@@ -29,15 +29,6 @@ void EnableMap(const Ref<Canvas>& map, bool on) {
 
 void SendWhenOnline(const std::string& event) {
   if (Application::internetReachability() != NetworkReachability::NotReachable) Analytics::LogEvent(event);
-}
-
-// Puts `object` at the marker's position and rotation; says so when either is missing.
-void PlaceAt(const Ref<GameObject>& object, const Ref<GameObject>& marker, const char* what) {
-  if (!object || !marker) {
-    Debug::LogWarning(std::string("GamePlayManager: cannot place the ") + what + "; skipped.");
-    return;
-  }
-  object->transform().SetPositionAndRotation(marker->transform().position(), marker->transform().rotation());
 }
 
 struct ArcadeMachine {
