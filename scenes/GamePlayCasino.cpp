@@ -46,8 +46,8 @@ void Decorations(GameObject* hall) {
   auto* dance = dancer->AddComponent<PoleDance>();
   dance->leftHand = At("LeftHand", dancer, {0.1f, 1.6f, 4.1f});
   dance->rightHand = At("RightHand", dancer, {0.1f, 1.3f, 3.9f});
-  dance->poleLeftHandPosition = At("poleLeftHandPosition", pole, {0, 1.7f, 4});
-  dance->poleRightHandPosition = At("poleRightHandPosition", pole, {0, 1.35f, 4});
+  dance->poleLeftHandPosition = At("PoleLeftHandGrip", pole, {0, 1.7f, 4});
+  dance->poleRightHandPosition = At("PoleRightHandGrip", pole, {0, 1.35f, 4});
 }
 
 void Hall(Hub& hub, GameObject* world) {
@@ -82,7 +82,8 @@ void Villa(Hub& hub, GameObject* world) {
     auto* machine = station->AddComponent<GymMachineManager>();
     machine->machineName = name;
     machine->exercisePosition = Marker("exercisePosition", station, {x, 0, -14.5f}, 180);
-    machine->exerciseCamPosition = Marker("exerciseCamPosition", station, {x, 1.6f, -11}, 180);
+    // Named as cameras, not as places to stand: it looks from eye height.
+    machine->exerciseCamPosition = Marker("ExerciseCamera", station, {x, 1.6f, -11}, 180);
     Marker(std::string(name) + " Checkpoint", hub.actionCheckpoints.get(), {x, 2.5f, -14});
     if (std::string(name) == "Boxing") {
       GameObject* bag = Marker("BoxingBag", station, {x, 1.2f, -15.3f});
