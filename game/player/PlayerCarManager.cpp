@@ -142,7 +142,11 @@ void PlayerCarManager::UpdateLights() {
   SetActive(frontLight, true);
   SetActive(neonLight, true);
   SetActive(carShadow, car->isGrounded());
-  SetActive(waterSplash, PlayerPrefs::GetString("Environment") == "Rainy" && car->speed() > 1);
+  if (weatherRead_ != PlayerPrefs::Revision()) {
+    weatherRead_ = PlayerPrefs::Revision();
+    rainy_ = PlayerPrefs::GetString("Environment") == "Rainy";
+  }
+  SetActive(waterSplash, rainy_ && car->speed() > 1);
 }
 
 void PlayerCarManager::LateUpdate() { UpdateCockpit(); }

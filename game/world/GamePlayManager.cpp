@@ -291,7 +291,8 @@ Routine GamePlayManager::CheckRepair() {
 
 void GamePlayManager::UpdateValue() {
   if (Text* t = speedUnitDisplay.get()) t->text = PlayerPrefs::GetInt("Units") != 0 ? "MP/H" : "KM/H";
-  if (Text* t = unlockCarText.get()) t->text = std::to_string(PlayerPrefs::GetInt("CarsCollected") + 1) + " /15";
+  if (Text* t = unlockCarText.get())
+    t->text = std::to_string(Mathf::SaturatingAdd(PlayerPrefs::GetInt("CarsCollected"), 1)) + " /15";
   if (Text* t = completeMissionText.get())
     t->text = std::to_string(PlayerPrefs::GetInt("MegaRamp" + std::string("UnlockedLevel"))) + " /10";
 }

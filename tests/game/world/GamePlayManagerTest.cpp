@@ -1,6 +1,8 @@
 // The open world's hub: its wake, enable and start-up sequence, and its operations.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/menus/MainMenuManager.h"
 #include "game/menus/SettingsManager.h"
 #include "platform/animation/Animator.h"
@@ -249,6 +251,10 @@ TEST_F(WorldTest, StartUpAppliesTheStoredVolumesControlsAndDamage) {
   PlayerPrefs::SetInt("Units", 0);
   hub.UpdateValue();
   EXPECT_EQ(hub.speedUnitDisplay->text, "KM/H");
+  // A counter stored at the end of its range shows as it is instead of wrapping round.
+  PlayerPrefs::SetInt("CarsCollected", std::numeric_limits<int>::max());
+  hub.UpdateValue();
+  EXPECT_EQ(hub.unlockCarText->text, "2147483647 /15");
 }
 
 TEST_F(WorldTest, TheDrivingButtonsFollowTheStoredLayoutInTheSameFrameAndEveryFrame) {
