@@ -150,16 +150,8 @@ class GamePlayManager : public Behaviour {
 
   // ================================================================ casino hall, arcade, villa
   // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the
-  // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp).
-
-  // Build indices of the mini-games the hall's machines start.
-  static constexpr int kPickMeUpScene = 11;
-  static constexpr int kParkingJamScene = 4;
-  static constexpr int kCrashyRacingScene = 5;
-  static constexpr int kSolitaireScene = 6;
-  static constexpr int kRouletteScene = 7;
-  static constexpr int kBilliardScene = 8;
-
+  // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp); the
+  // villa's action stations (GamePlayManagerVilla.cpp).
   std::vector<Ref<CasinoEntrance>> casinosScript;
   Ref<GameObject> casinoCarPosition, casinoPlayerPosition;
   Ref<GameObject> casinoPanel, fakeLoadingPanel, blackScreenLoadingPanel, fadeInOutPanel;
@@ -187,7 +179,6 @@ class GamePlayManager : public Behaviour {
   void LoadPlayerPosition();
   void WeaponEquiped();
 
-  // The villa's stations (GamePlayManagerVilla.cpp).
   void StartAction();
   void FinishAction();
 

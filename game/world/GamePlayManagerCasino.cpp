@@ -34,7 +34,7 @@ void SendWhenOnline(const std::string& event) {
 struct ArcadeMachine {
   const char* name;
   const char* event;
-  int scene;
+  int scene;  // build index
   // The pick-up drive and the parking puzzle turn the screen and load after the black panel's 3 s;
   // the others load at once.
   bool portraitFirst;
@@ -42,12 +42,12 @@ struct ArcadeMachine {
 };
 
 constexpr ArcadeMachine kMachines[] = {
-    {"PickMeUp", "Casino_Played_CarPickMeUp", GamePlayManager::kPickMeUpScene, true, nullptr},
-    {"Parking Jam", "Casino_Played_ParkingJamGame", GamePlayManager::kParkingJamScene, true, nullptr},
-    {"Crashy Racing", "Casino_Played_CrashyRacing", GamePlayManager::kCrashyRacingScene, false, nullptr},
-    {"Solitaire", "Casino_Played_CardsGame", GamePlayManager::kSolitaireScene, false, nullptr},
-    {"Roulette Game", "Casino_Played_RouletteGame", GamePlayManager::kRouletteScene, false, "RouletteGame_"},
-    {"8 Balls", "Casino_Played_Billiard", GamePlayManager::kBilliardScene, false, "Billiard_"},
+    {"PickMeUp", "Casino_Played_CarPickMeUp", 11, true, nullptr},
+    {"Parking Jam", "Casino_Played_ParkingJamGame", 4, true, nullptr},
+    {"Crashy Racing", "Casino_Played_CrashyRacing", 5, false, nullptr},
+    {"Solitaire", "Casino_Played_CardsGame", 6, false, nullptr},
+    {"Roulette Game", "Casino_Played_RouletteGame", 7, false, "RouletteGame_"},
+    {"8 Balls", "Casino_Played_Billiard", 8, false, "Billiard_"},
 };
 
 const ArcadeMachine* MachineNamed(const std::string& name) {
