@@ -131,10 +131,9 @@ void Panels(Hub& hub, GameObject* canvas) {
   hub.arcadeGameTitle = build::Label("arcadeGameTitle", hub.arcadeGamePanel.get(), "");
   build::ButtonFor("SwitchToArcadeScene", hub.arcadeGamePanel.get(), &hub, &Hub::SwitchToArcadeScene);
 
-  if (!hub.tpsCanvas) {
-    hub.tpsCanvas = build::Object("tpsCanvas", canvas);
-    hub.tpsCanvas->AddComponent<Canvas>();
-  }
+  // The on-foot controls' canvas, switched off while the action camera is on.
+  if (!hub.tpsCanvas) hub.tpsCanvas = build::Object("tpsCanvas", canvas);
+  if (!hub.tpsCanvas->GetComponent<Canvas>()) hub.tpsCanvas->AddComponent<Canvas>();
   hub.actionStartPanel = build::Panel("actionStartPanel", canvas, false);
   hub.actionText = build::Label("actionText", hub.actionStartPanel.get(), "Start");
   build::ButtonFor("StartAction", hub.actionStartPanel.get(), &hub, &Hub::StartAction);

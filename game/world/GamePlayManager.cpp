@@ -57,6 +57,7 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
+  RegisterLevelCalls();
   Callable("ShowCasinoPanel", [this] { ShowCasinoPanel(); });
   Callable("LoadingScene", [this] { LoadingScene(); });
 }
@@ -203,6 +204,7 @@ void GamePlayManager::InitializeObjects() {
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
+  InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
   if (isAcradeGame) {
     Show(weaponAlertPanel, false);
@@ -254,6 +256,7 @@ void GamePlayManager::DispatchMode() {
   switch (Mode()) {
     case kModeMission:
       Show(allCheckPoints_Parent, false);
+      StartLevels(PlayerPrefs::GetInt("Misson"));
       Debug::Log("Mode Selected Level Statrt");
       break;
     case kModeFreeRide:
@@ -262,6 +265,7 @@ void GamePlayManager::DispatchMode() {
       break;
     case kModeRacing:
       challangeName = "Racing";
+      StartChallange(challangeName);
       Debug::Log("Challange Name Racing" + challangeName);
       Debug::Log("Mode Selected Racing Statrt");
       break;
@@ -325,6 +329,7 @@ void GamePlayManager::TrafficActive(bool show) { Show(trafficCarsContainer, show
 void GamePlayManager::Mode_Change(int mode) {
   PlayerPrefs::SetInt("modeselected", mode);
   Show(Loading, true);
+  Invoke("OnClickRestart", 2);
 }
 
 void GamePlayManager::Mode_Change_Cancel() { PlayerPrefs::SetInt("ModeChangeCancel", 1); }

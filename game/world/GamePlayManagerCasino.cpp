@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/world/GamePlayManager.h"
+#include "game/world/CasinoEntrance.h"
 #include "game/world/PlayerDataManager.h"
 #include "game/world/WorldObjects.h"
 #include "platform/engine/Device.h"
@@ -151,6 +152,11 @@ void GamePlayManager::LoadPlayerPosition() {
   isAcradeGame = false;
   PlayerPrefs::SetInt("isAcradeGame", 0);
   PlayerPrefs::SetInt("AcradeGameAds", 0);
+}
+
+void GamePlayManager::CasinosToCity() {
+  for (const Ref<CasinoEntrance>& entrance : casinosScript)
+    if (CasinoEntrance* e = entrance.get()) e->EnvironmentActive(true);
 }
 
 // ---------------------------------------------------------------- weapons inside the hall

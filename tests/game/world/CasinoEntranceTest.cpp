@@ -11,7 +11,11 @@ namespace {
 
 class CasinoEntranceTest : public WorldTest {
  protected:
-  GamePlayManager& hub = LoadAndStart();
+  GamePlayManager& FreeRide() {
+    PlayerPrefs::SetInt("modeselected", GamePlayManager::kModeFreeRide);
+    return LoadAndStart();
+  }
+  GamePlayManager& hub = FreeRide();
   CasinoEntrance& entrance = *hub.casinosScript.at(0);
   GameObject& city = *entrance.environmentObject;
   GameObject& hall = *entrance.casinoComponents;
@@ -102,6 +106,39 @@ TEST_F(CasinoEntranceTest, TheVillaAreaStartsWithItsOutsideObjectsShown) {
   ASSERT_NE(villa, nullptr);
   EXPECT_FALSE(villa->areaObjects.at(0)->activeSelf());
   EXPECT_TRUE(villa->restObjects.at(0)->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CasinoEntranceTest, EveryLevelStartPutsTheHallBackToTheCity) {
+  struct Case {
+    const char* name;
+    void (*start)(GamePlayManager&);
+  };
+  const Case cases[] = {
+      {"mission", [](GamePlayManager& h) { h.StartLevels(0); }},
+      {"challenge", [](GamePlayManager& h) {
+         h.challangeName = "Destruction";
+         h.StartChallange("");
+       }},
+      {"race", [](GamePlayManager& h) {
+         h.challangeName = "Racing";
+         h.StartChallange("");
+       }},
+  };
+  for (const Case& c : cases) {
+    GamePlayManager::challangeMode = false;
+    entrance.EnvironmentActive(false);
+    ASSERT_TRUE(GamePlayManager::isInCasnio) << c.name;
+    c.start(hub);
+    EXPECT_TRUE(city.activeSelf()) << c.name;
+    EXPECT_FALSE(hall.activeSelf()) << c.name;
+    EXPECT_FALSE(GamePlayManager::isInCasnio) << c.name;
+    EXPECT_TRUE(MusicOn()) << c.name;
+    EXPECT_TRUE(GamePlayManager::challangeMode) << c.name;
+  }
 }
 
 }  // namespace

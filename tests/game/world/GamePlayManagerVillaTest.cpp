@@ -14,7 +14,11 @@ namespace {
 
 class VillaTest : public WorldTest {
  protected:
-  GamePlayManager& hub = LoadAndStart();
+  GamePlayManager& FreeRide() {
+    PlayerPrefs::SetInt("modeselected", GamePlayManager::kModeFreeRide);
+    return LoadAndStart();
+  }
+  GamePlayManager& hub = FreeRide();
 
   // What the character's trigger copies into the hub at a station.
   GymMachineManager& StandAt(const std::string& name) {
