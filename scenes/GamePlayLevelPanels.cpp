@@ -113,7 +113,7 @@ void RacingPanels(Hub& hub) {
   panels->AddComponent<Canvas>();
   build::ButtonFor("OnClickExitRace", panels, &hub, &Hub::OnClickExitRace);
   build::ButtonFor("OnClickRestartRace", panels, &hub, &Hub::OnClickRestartRace);
-  build::LayOutControls(panels, 0.5f, 1);  // above the driving buttons, which the race keeps
+  build::LayOutControls(panels);
 }
 
 // On an object that is never hidden: a police chase hides the clock's panel only.

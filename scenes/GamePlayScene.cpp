@@ -11,6 +11,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/carphysics/CarCamera.h"
+#include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/carphysics/CarMobileControls.h"
 #include "platform/packages/carphysics/CarSettings.h"
 #include "platform/packages/minimap/MiniMap.h"
@@ -218,6 +219,7 @@ void BuildGamePlay() {
   Hud(*hub, canvas);
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
+  CasinoAndVilla(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

@@ -1,5 +1,4 @@
-// Every scene's controls have rectangles on the screen, and no two on one canvas overlap
-// (a canvas of its own, like the race's, hides the one it replaces).
+// Every scene's controls have rectangles on the screen, and no two of them overlap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +23,17 @@ TEST_P(SceneLayoutTest, EveryControlHasItsOwnPlaceOnTheScreen) {
   engine->device().systemMemoryMB = 6144;
   ASSERT_TRUE(engine->LoadSceneNow(GetParam().buildIndex));
   Frames(4);
+  // A canvas of its own (the race's) is another screen, shown while the world's is hidden.
+  auto rootCanvas = [](GameObject* go) {
+    Canvas* root = nullptr;
+    for (Transform* t = &go->transform(); t; t = t->parent())
+      if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+  };
   struct Placed {
     std::string name;
     Rect rect;
-    const Canvas* canvas;
+    Canvas* canvas;
   };
   std::vector<Placed> placed;
   for (GameObject* go : engine->Objects()) {
@@ -39,7 +45,7 @@ TEST_P(SceneLayoutTest, EveryControlHasItsOwnPlaceOnTheScreen) {
     EXPECT_GT(r.width, 20) << go->name();
     EXPECT_GT(r.height, 20) << go->name();
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1920 && r.y + r.height <= 1080) << go->name();
-    placed.push_back({go->name(), r, rt->canvas()->rootCanvas()});
+    placed.push_back({go->name(), r, rootCanvas(go)});
   }
   EXPECT_FALSE(placed.empty());
   for (size_t i = 0; i < placed.size(); ++i)
