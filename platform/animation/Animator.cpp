@@ -36,3 +36,13 @@ void Animator::Play(const std::string& stateName) {
   }
   currentState_ = stateName;
 }
+
+void Animator::AddTrigger(const std::string& name) { triggers_.push_back(name); }
+
+void Animator::SetTrigger(const std::string& name) {
+  if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) {
+    Debug::LogWarning("Parameter '" + name + "' does not exist.");
+    return;
+  }
+  lastTrigger_ = name;
+}
