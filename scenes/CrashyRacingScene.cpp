@@ -111,7 +111,8 @@ PlayerController* BuildPlayer() {
   car->AddComponent<BoxCollider>()->SetSize({2, 1, 4});
   auto* gold = car->AddComponent<SphereCollider>();
   gold->SetIsTrigger(true);
-  gold->SetRadius(1.5f);
+  gold->SetRadius(0.5f);
+  gold->SetCenter({0, 0.5f, 0});  // clear of the road under the car
   auto* body = car->AddComponent<Rigidbody>();
   body->SetConstraints(RigidbodyConstraints::FreezeRotation);
   player->particle = build::Object("SpeedParticle")->AddComponent<ParticleSystem>();
