@@ -14,6 +14,12 @@ const SceneEntry kTable[] = {
     // The mini-games the menu starts directly; their contents come with the games.
     {"CarPickMeUp", Empty},
     {"ParkingJamGame", Empty},
+    {"CrashyRacing", Empty},
+    {"Solitaire", Empty},
+    {"Roulette", Empty},
+    {"Menu", BuildBilliardMenu},
+    {"GameScene", BuildBilliardGame},
+    {"LoginSplash", BuildBilliardLogin},
 };
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 
 class Camera : public Behaviour {
  public:
@@ -14,6 +15,10 @@ class Camera : public Behaviour {
   float farClipPlane = 1000;
   std::array<float, kLayers> layerCullDistances{};
   bool layerCullSpherical = false;
+  // An orthographic camera sees `orthographicSize` units up and down from its centre.
+  bool orthographic = false;
+  float orthographicSize = 5;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
 
   // The distance beyond which objects of `layer` are not drawn.
   float CullDistance(int layer) const;

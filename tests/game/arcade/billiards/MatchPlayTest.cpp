@@ -1,0 +1,97 @@
+// Playing shots in "GameScene": the template's controls, the rules' calls into the match.
+#include <gtest/gtest.h>
+
+#include "platform/media/AudioSource.h"
+#include "tests/game/arcade/billiards/BilliardFixture.h"
+
+namespace {
+
+using eightball::TableSolver;
+
+class MatchPlay : public BilliardTest {
+ protected:
+  void SetUp() override { StartMatch(); }
+  std::string Bubble() { return TextOf("BubbleText"); }
+  // Lets queued bubbles come up.
+  void LetBubblesShow() { Seconds(7); }
+};
+
+TEST_F(MatchPlay, TheBreakPassesTheTurnByTheRules) {
+  Named("GameController")->GetComponents<AudioSource>()[0]->Play();
+  Cue().SetAimAngle(0);
+  Cue().shotPower->SetPower(1);
+  Cue().shotPower->Release();
+  EXPECT_TRUE(Cue().shotRunning());
+  EXPECT_FALSE(Named("GameController")->GetComponents<AudioSource>()[0]->isPlaying());
+  EXPECT_TRUE(Gm().stopTimer);
+  EXPECT_EQ(Gm().shotPower, 100);
+  for (int i = 0; i < 60 * 120 && Cue().shotRunning(); ++i) Frames(1);
+  ASSERT_FALSE(Cue().shotRunning());
+  const eightball::ShotReport& report = Table().solver().report();
+  EXPECT_EQ(report.firstHit, 1);
+  bool pottedObjectBall = false;
+  for (auto& p : report.pots) pottedObjectBall |= p.ball != 0;
+  int expectedSeat = pottedObjectBall && !report.Potted(0) ? 1 : 2;
+  EXPECT_EQ(Gm().offlinePlayerTurn, expectedSeat);
+  EXPECT_EQ(Controller().currentImage, expectedSeat);
+  EXPECT_FALSE(Gm().stopTimer);
+  EXPECT_FALSE(Gm().playersHaveTypes);  // the table stays open after the break
+  // The ball objects stand where the table has them.
+  for (int b = 0; b < 16; ++b) {
+    GameObject* ball = Table().balls[b].get();
+    EXPECT_EQ(ball->activeSelf(), Table().solver().onTable(b));
+    if (Table().solver().onTable(b)) {
+      EXPECT_NEAR(ball->transform().position().x, Table().solver().position(b).x, 1e-5);
+    }
+  }
+}
+
+TEST_F(MatchPlay, PottingTheCueBallGivesTheOtherSeatBallInHand) {
+  Table().Place(TableSolver::kCueBall, {5.2, 2.2});
+  Shoot(45, 0.2f);
+  EXPECT_TRUE(Gm().wasFault);
+  EXPECT_EQ(Gm().faultMessage, "You poted cue ball");
+  EXPECT_TRUE(Logged("Fault: You poted cue ball"));
+  EXPECT_EQ(Gm().offlinePlayerTurn, 2);
+  EXPECT_TRUE(Gm().hasCueInHand);
+  EXPECT_TRUE(Table().solver().onTable(TableSolver::kCueBall));
+  EXPECT_TRUE(ActiveNamed("WhiteBall"));
+  EXPECT_TRUE(ActiveNamed("BallHand"));
+  // In hand: only onto a free spot of the table.
+  EXPECT_FALSE(Cue().PlaceCueBall(Named("Ball1")->transform().position()));
+  EXPECT_FALSE(Cue().PlaceCueBall({9, 0, 0}));
+  EXPECT_TRUE(Cue().PlaceCueBall({-4, 1, 0}));
+  EXPECT_NEAR(Table().solver().position(TableSolver::kCueBall).x, -4, 1e-6);
+  // The shot takes the ball out of hand.
+  Cue().SetAimAngle(180);
+  ASSERT_TRUE(Cue().Shoot(0.3f));
+  EXPECT_FALSE(Gm().hasCueInHand);
+  EXPECT_FALSE(ActiveNamed("BallHand"));
+  EXPECT_FALSE(Cue().PlaceCueBall({-4, -1, 0}));
+}
+
+TEST_F(MatchPlay, MissingEveryBallIsAFoul) {
+  Shoot(180, 0.3f);
+  EXPECT_EQ(Gm().faultMessage, "Cue ball didn't strike another ball");
+  EXPECT_EQ(Gm().offlinePlayerTurn, 2);
+  LetBubblesShow();
+  EXPECT_TRUE(Bubble() == "Fault: Cue ball didn't strike another ball" || Bubble() == "Player 2 turn");
+  EXPECT_TRUE(Logged("Turn: Player 2"));
+}
+
+TEST_F(MatchPlay, NoShotWhileTheBallsRoll) {
+  Cue().SetAimAngle(0);
+  ASSERT_TRUE(Cue().Shoot(0.5f));
+  EXPECT_FALSE(Cue().Shoot(0.5f));
+  EXPECT_FALSE(Cue().Shoot(0));
+}
+
+TEST_F(MatchPlay, SpinOffsetReachesTheCueBall) {
+  Cue().trickShotOffset = {0, 0, eightball::CueController::kMaxTrickShotOffset};  // marker at the bottom: draw
+  Cue().SetAimAngle(0);
+  ASSERT_TRUE(Cue().Shoot(0.5f));
+  Frames(1);
+  EXPECT_LT(Table().solver().spin(TableSolver::kCueBall).y, 0);
+}
+
+}  // namespace
