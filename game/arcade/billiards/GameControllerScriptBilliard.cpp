@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/arcade/billiards/GameManagerBilliard.h"
+#include "game/arcade/billiards/PlayFabManager.h"
 #include "game/arcade/billiards/SpinController.h"
 #include "game/arcade/billiards/StaticStrings.h"
 #include "game/frame/AdmobAdsManager.h"
@@ -73,6 +74,9 @@ void GameControllerScriptBilliard::ConnectCueController() {
   };
   cue->hooks.resetSpin = [] {
     if (SpinController* spin = Object::FindObjectOfType<SpinController>()) spin->resetPositions();
+  };
+  cue->hooks.addCoins = [](int coins) {
+    if (PlayFabManager* manager = GameManagerBilliard::Instance().playfabManager.get()) manager->addCoinsRequest(coins);
   };
 }
 

@@ -1,5 +1,10 @@
 #include "game/arcade/billiards/StaticStrings.h"
 
+const std::vector<int>& StaticStrings::tableFees() {
+  static const std::vector<int> fees = {100, 500, 2500, 10000};
+  return fees;
+}
+
 const std::vector<std::string>& StaticStrings::chatMessages() {
   static const std::vector<std::string> list = {"Good Luck", "Nice shot", "Well played", "You're good!", "Thanks",
                                                 "Oops",      "Unlucky",   "Nice try",    "Hehe",         "Close!",

@@ -45,6 +45,9 @@ struct StaticStrings {
   static inline const std::string offlineModePlayer2Name = "Player 2";
   static constexpr int realtimeDisconnectTimeout = 45;
 
+  // The entry fee of each table design, in the order of the tables' pictures.
+  static const std::vector<int>& tableFees();
+
   static const std::vector<std::string>& chatMessages();
   static const std::vector<std::string>& chatNames();
   static const std::vector<int>& chatPrices();

@@ -34,6 +34,10 @@ class FacebookFriendsMenu : public Behaviour {
 // The opponent-search panel's two avatars, its bubble and waiting countdown.
 class ControlAvatars : public Behaviour {
  public:
+  // A search that takes long shows a note, by a delayed call the panel can cancel.
+  ControlAvatars() {
+    Callable("showLongTimeMessage", [this] { longTimeMessageShown = true; });
+  }
   bool opponentDisconnected = false;
   bool bubbleShown = false;
   std::string bubbleText;

@@ -9,6 +9,7 @@
 #include "platform/packages/eightball/ShotControls.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneTable.h"
+#include "scenes/SceneBuilding.h"
 #include "tests/support/EngineFixture.h"
 
 class BilliardTest : public EngineTest {
