@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/AdvertCommands.h"
+#include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
 #include "app/Runner.h"
 #include "app/UiCommands.h"
@@ -210,6 +211,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddUiCommands(*this);
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
+  AddBilliardCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
