@@ -1,5 +1,6 @@
 #pragma once
 // Value types shared by every layer: vectors, rotations and colours.
+#include <climits>
 #include <cmath>
 
 namespace Mathf {
@@ -10,6 +11,11 @@ constexpr float Epsilon = 1e-6f;
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// Counters stop at the ends of int's range instead of wrapping round.
+inline int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT_MAX : INT_MIN) : sum;
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
@@ -27,6 +33,7 @@ struct Vector2 {
   Vector2 operator*(float s) const { return {x * s, y * s}; }
   bool operator==(const Vector2&) const = default;
   float magnitude() const { return std::sqrt(x * x + y * y); }
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 };
 
 struct Vector3 {
@@ -69,6 +76,15 @@ struct Vector3 {
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+// A half line: where it starts and the way it goes (kept normalised).
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::forward();
+  Ray() = default;
+  Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;

@@ -35,7 +35,8 @@ TEST_P(FirstRunTiers, GraphicsFollowsTheMemoryTableGapsIncluded) {
 INSTANTIATE_TEST_SUITE_P(Boundaries, FirstRunTiers,
                          ::testing::Values(TierCase{1024, 0}, TierCase{3071, 0}, TierCase{3072, 3}, TierCase{3073, 1},
                                            TierCase{4095, 1}, TierCase{4096, 3}, TierCase{4097, 2}, TierCase{7167, 2},
-                                           TierCase{7168, 3}, TierCase{16384, 3}));
+                                           TierCase{7168, 3}, TierCase{16384, 3}),
+                         [](const auto& p) { return "Memory" + std::to_string(p.param.memoryMB) + "MB"; });
 
 TEST_F(MainMenuTest, AFreshStoreGetsEveryDefaultInOrderWithTheFlagLast) {
   auto store = std::make_unique<RecordingStore>();
@@ -308,7 +309,7 @@ TEST_F(MainMenuTest, CustomisationOpensTheGarageAndItsWayBackFollowsTheGarageFla
 
 // ---------------------------------------------------------------- invitations and notices
 
-TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
+TEST_F(MainMenuTest, TheMainPanelOpeningShowsTheUpdateNoticeOncePerNewVersionAndAsksForASave) {
   struct Case {
     std::optional<std::string> seen;
     bool shown;
@@ -318,9 +319,8 @@ TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
     RecordingStore& written = *store;
     engine->SetStore(std::move(store));
     if (c.seen) PlayerPrefs::SetString("GameVersion", *c.seen);
-    OpenMenu();
+    OpenMenu();  // the main panel opens with the menu
     Menu().updatePanel->SetActive(!c.shown);
-    Menu().OpenUpdatePanel();
     Seconds(0.4);
     EXPECT_EQ(Shown("updatePanel"), !c.shown) << "nothing before 0.5 s";
     Seconds(0.2);
@@ -330,7 +330,7 @@ TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
   }
 }
 
-TEST_F(MainMenuTest, TheCasinoInvitationNeedsAnEarlierWorldVisit) {
+TEST_F(MainMenuTest, TheMainPanelOpeningShowsTheCasinoInvitationAfterAWorldVisit) {
   struct Case {
     std::optional<int> entered;
     bool shown;
@@ -338,8 +338,7 @@ TEST_F(MainMenuTest, TheCasinoInvitationNeedsAnEarlierWorldVisit) {
   for (Case c : {Case{std::nullopt, false}, Case{1, true}, Case{2, false}}) {
     engine->store().DeleteAll();
     if (c.entered) PlayerPrefs::SetInt("EnteredToGame", *c.entered);
-    OpenMenu();
-    Menu().ShowCasinoPanel();
+    OpenMenu();  // the main panel opens with the menu
     Seconds(0.4);
     EXPECT_FALSE(Shown("casinoPanel"));
     Seconds(0.2);
