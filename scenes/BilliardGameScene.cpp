@@ -87,7 +87,7 @@ void BuildTable(Match& m) {
   GameManagerBilliard::Instance().ballHand = hand;
   auto* hide = build::Object("CueHide")->AddComponent<SpriteRenderer>();
   hide->gameObject().AddComponent<CueHideSetColor>();
-  auto* probe = build::Object("FindNewWhiteBallPosition")->AddComponent<FindNewWhiteBallPosition>();
+  auto* probe = build::Object("CueBallProbe")->AddComponent<FindNewWhiteBallPosition>();
   probe->ballHand = hand;
   probe->probeRadius = radius;
 }

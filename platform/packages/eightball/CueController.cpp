@@ -4,6 +4,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/media/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/media/SpriteRenderer.h"
 #include "platform/packages/eightball/BilliardTable.h"
@@ -51,6 +53,17 @@ void CueController::Start() {
   Debug::Log("Minus Coins");
   if (hooks.addCoins) hooks.addCoins(-state->payoutCoins);
   PrepareTurn();
+}
+
+void CueController::Update() {
+  if (!state || !table || shotRunning_ || matchOver_ || !myTurn || !Input::GetMouseButton(0)) return;
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  Vector3 pointer = Input::mousePosition();
+  float depth = table->ballZ - camera->transform().position().z;
+  Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, depth});
+  const TableConfig& c = table->solver().config();
+  if (std::fabs(world.x) <= c.halfLength && std::fabs(world.y) <= c.halfWidth) AimAt(world);
 }
 
 void CueController::AimAt(Vector3 worldPoint) {

@@ -1,7 +1,9 @@
 // Playing shots in "GameScene": the template's controls, the rules' calls into the match.
 #include <gtest/gtest.h>
 
+#include "platform/engine/Input.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Camera.h"
 #include "tests/game/arcade/billiards/BilliardFixture.h"
 
 namespace {
@@ -77,6 +79,28 @@ TEST_F(MatchPlay, MissingEveryBallIsAFoul) {
   LetBubblesShow();
   EXPECT_TRUE(Bubble() == "Fault: Cue ball didn't strike another ball" || Bubble() == "Player 2 turn");
   EXPECT_TRUE(Logged("Turn: Player 2"));
+}
+
+TEST_F(MatchPlay, DraggingOnTheTableAimsTheCue) {
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  Vector3 screen = camera->WorldToScreenPoint({-1, 2, -0.24f});
+  auto& input = engine->Subsystem<InputState>();
+  input.BeginTouch(0, {screen.x, screen.y});
+  Frames(1);
+  // From the cue ball at (-3, 0) towards (-1, 2): 45 degrees.
+  EXPECT_NEAR(Cue().aimDegrees(), 45, 0.1);
+  Vector3 below = camera->WorldToScreenPoint({-3, -2, -0.24f});
+  input.MoveTouch(0, {below.x, below.y});
+  Frames(1);
+  EXPECT_NEAR(Cue().aimDegrees(), -90, 0.1);
+  // Off the table the cue stays.
+  Vector3 off = camera->WorldToScreenPoint({-3, 3.6f, -0.24f});
+  input.MoveTouch(0, {off.x, off.y});
+  Frames(1);
+  EXPECT_NEAR(Cue().aimDegrees(), -90, 0.1);
+  input.EndTouch(0, {off.x, off.y});
+  Frames(1);
 }
 
 TEST_F(MatchPlay, NoShotWhileTheBallsRoll) {
