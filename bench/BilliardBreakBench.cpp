@@ -6,7 +6,7 @@
 #include "platform/packages/eightball/TableSolver.h"
 
 namespace {
-void FullPowerBreakToRest(benchmark::State& state) {
+void BilliardBreakToRest(benchmark::State& state) {
   double settled = 0;
   for (auto _ : state) {
     eightball::TableSolver table;
@@ -23,5 +23,5 @@ void FullPowerBreakToRest(benchmark::State& state) {
   state.counters["game_seconds"] = settled;
   state.counters["substeps"] = settled / eightball::TableConfig{}.substep;
 }
-BENCHMARK(FullPowerBreakToRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BilliardBreakToRest)->Unit(benchmark::kMillisecond);
 }  // namespace
