@@ -16,6 +16,7 @@
 #include "platform/packages/eightball/ShotControls.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
 
@@ -135,7 +136,15 @@ void BuildHud(Match& m) {
 }
 
 void BuildShotControls(Match& m) {
-  auto* power = build::Panel("ShotPower", m.canvas)->AddComponent<eightball::ShotPowerScript>();
+  GameObject* bar = build::Panel("ShotPower", m.canvas);
+  // Along the screen's left edge, over the table: a finger there pulls the cue, not aims.
+  auto* barRect = bar->AddComponent<RectTransform>();
+  barRect->anchorMin = {0, 0};
+  barRect->anchorMax = {0, 1};
+  barRect->pivot = {0, 0.5f};
+  barRect->sizeDelta = {160, -200};
+  barRect->SetAnchoredPosition({20, 0});
+  auto* power = bar->AddComponent<eightball::ShotPowerScript>();
   power->cueController = m.cue;
   m.cue->shotPower = power;
   m.cue->powerIndicator = build::Object("PowerIndicator", m.cue->table->balls[0].get())->AddComponent<eightball::PowerIndicator>();

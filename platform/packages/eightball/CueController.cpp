@@ -8,6 +8,7 @@
 #include "platform/media/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/media/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/packages/eightball/BilliardTable.h"
 #include "platform/packages/eightball/ShotControls.h"
 #include "platform/ui/Ui.h"
@@ -56,7 +57,9 @@ void CueController::Start() {
 }
 
 void CueController::Update() {
-  if (!state || !table || shotRunning_ || matchOver_ || !myTurn || !Input::GetMouseButton(0)) return;
+  if (!state || !table || shotRunning_ || matchOver_ || !myTurn || spinShown || !Input::GetMouseButton(0)) return;
+  // A finger on the power bar or another control is not aiming.
+  if (EventSystem::current().IsPointerOverGameObject()) return;
   Camera* camera = Camera::main();
   if (!camera) return;
   Vector3 pointer = Input::mousePosition();

@@ -73,7 +73,8 @@ class CueController : public Behaviour {
   void changeCueImage(int cueIndex);
 
   void Start() override;
-  // Aiming by drag: while the pointer is held on the table, the cue follows it.
+  // Aiming by drag: while the pointer is held on the table (not on a control, and the
+  // spin pad closed), the cue follows it.
   void Update() override;
 
   // The seat whose turn it is offline (1 or 2), and that seat's name.

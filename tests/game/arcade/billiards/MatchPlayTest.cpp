@@ -101,6 +101,14 @@ TEST_F(MatchPlay, DraggingOnTheTableAimsTheCue) {
   EXPECT_NEAR(Cue().aimDegrees(), -90, 0.1);
   input.EndTouch(0, {off.x, off.y});
   Frames(1);
+  // A finger on the power bar at the screen's left edge does not aim either.
+  Vector3 underBar = camera->WorldToScreenPoint({-6.5f, 0, -0.24f});
+  ASSERT_LT(underBar.x, 180);
+  input.BeginTouch(1, {underBar.x, underBar.y});
+  Frames(1);
+  EXPECT_NEAR(Cue().aimDegrees(), -90, 0.1);
+  input.EndTouch(1, {underBar.x, underBar.y});
+  Frames(1);
 }
 
 TEST_F(MatchPlay, NoShotWhileTheBallsRoll) {
