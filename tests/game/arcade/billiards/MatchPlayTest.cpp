@@ -1,7 +1,11 @@
 // Playing shots in "GameScene": the template's controls, the rules' calls into the match.
 #include <gtest/gtest.h>
 
+#include "game/arcade/billiards/FindNewWhiteBallPosition.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Input.h"
+#include "platform/physics/Collider.h"
+#include "scenes/SceneBuilding.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "tests/game/arcade/billiards/BilliardFixture.h"
@@ -124,6 +128,106 @@ TEST_F(MatchPlay, SpinOffsetReachesTheCueBall) {
   ASSERT_TRUE(Cue().Shoot(0.5f));
   Frames(1);
   EXPECT_LT(Table().solver().spin(TableSolver::kCueBall).y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Player 1 plays solids and has potted them all; Player 2 has just lost the turn.
+class OnTheEight : public MatchPlay {
+ protected:
+  void SetUp() override {
+    MatchPlay::SetUp();
+    Gm().playersHaveTypes = true;
+    Gm().offlinePlayer1OwnSolid = true;
+    // The solids drop at once where they stand; the 8 waits near the bottom right pocket.
+    for (int b = 1; b <= 7; ++b) Table().Place(b, Table().solver().PocketCentre(5));
+    Table().Place(8, {5, -2});
+    Table().Place(TableSolver::kCueBall, {4.293, -1.293});
+    Table().Strike(180, 0.001, 0, 0);  // a touch of the cue ball lets the table see them drop
+    Frames(2);
+    ASSERT_EQ(Table().solver().report().pots.size(), 7u);
+    Gm().offlinePlayerTurn = 2;
+    Cue().setOfflineTurn(true);
+  }
+  // The 8 straight at the bottom right pocket, with draw so the cue ball stays.
+  void PotTheEight() {
+    Cue().trickShotOffset = {0, 0, eightball::CueController::kMaxTrickShotOffset};
+    Shoot(-45, 0.2f);
+  }
+};
+
+TEST_F(OnTheEight, ThePlayerMustCallAPocket) {
+  EXPECT_EQ(Gm().offlinePlayerTurn, 1);
+  EXPECT_TRUE(Gm().callPocketBlack);
+  EXPECT_FALSE(Gm().calledPocket);
+  for (int p = 0; p < 6; ++p) EXPECT_TRUE(ActiveNamed("CallPocket" + std::to_string(p))) << p;
+  LetBubblesShow();
+  EXPECT_EQ(Bubble(), "Call Pocket");
+}
+
+TEST_F(OnTheEight, TheEightInTheCalledPocketWins) {
+  ASSERT_TRUE(Named("CallPocket5")->GetComponent<Button>()->Press());
+  PotTheEight();
+  ASSERT_TRUE(Table().solver().report().Potted(8));
+  EXPECT_FALSE(Table().solver().report().Potted(0));
+  EXPECT_TRUE(Cue().matchOver());
+  EXPECT_TRUE(ActiveNamed("YouWinMessage"));
+  EXPECT_EQ(TextOf("WinText"), "Player 1 wins");
+  EXPECT_EQ(Named("YouWinMessage")->GetComponent<Animator>()->currentState(), "YouWinMessageAnimation");
+  EXPECT_TRUE(Gm().stopTimer);
+  EXPECT_FALSE(Cue().Shoot(1));
+}
+
+TEST_F(OnTheEight, TheEightInAnotherPocketLoses) {
+  ASSERT_TRUE(Named("CallPocket2")->GetComponent<Button>()->Press());
+  PotTheEight();
+  ASSERT_TRUE(Table().solver().report().Potted(8));
+  EXPECT_TRUE(Cue().matchOver());
+  EXPECT_EQ(TextOf("WinText"), "Player 2 wins");
+}
+
+// The re-spot probe walks left from its start until no ball is in the way.
+class Respot : public MatchPlay {
+ protected:
+  FindNewWhiteBallPosition& Probe() { return *Object::FindObjectOfType<FindNewWhiteBallPosition>(); }
+  void Search() {
+    Probe().findNewPosition();
+    for (int i = 0; i < 300 && Probe().findNew; ++i) Frames(1);
+  }
+};
+
+TEST_F(Respot, StopsAtTheFirstFreePlace) {
+  Table().Place(1, {0, -0.69});
+  Table().Place(2, {-0.3, -0.69});
+  Frames(2);
+  Search();
+  ASSERT_FALSE(Probe().findNew);
+  eightball::Vec2 at = Table().solver().position(TableSolver::kCueBall);
+  EXPECT_NEAR(at.y, -0.69, 1e-5);
+  EXPECT_LE(at.x, -0.6 + 1e-5);
+  EXPECT_GE(at.x, -0.7 - 1e-5);
+  EXPECT_TRUE(Table().solver().IsFree(at, TableSolver::kCueBall));
+  EXPECT_TRUE(ActiveNamed("WhiteBall"));
+  EXPECT_NEAR(Named("BallHand")->transform().position().x, at.x, 1e-5);
+}
+
+TEST_F(Respot, AFreeStartEndsAtOnce) {
+  Search();
+  EXPECT_NEAR(Table().solver().position(TableSolver::kCueBall).x, 0, 1e-6);
+}
+
+TEST_F(Respot, GivesUpAfterABoundedSearch) {
+  GameObject* wall = build::Object("LongBall");
+  wall->SetTag("longBall");
+  wall->transform().SetPosition({0, -0.69f, -0.24f});
+  wall->AddComponent<BoxCollider>()->SetSize({100, 1, 1});
+  Frames(2);
+  Search();
+  EXPECT_FALSE(Probe().findNew);
+  EXPECT_NEAR(Probe().newPos.x, FindNewWhiteBallPosition::kMaxSteps * FindNewWhiteBallPosition::kStep, 1e-3);
+  EXPECT_TRUE(Logged("no free place found"));
 }
 
 }  // namespace
