@@ -10,6 +10,7 @@
 #include "app/AdvertCommands.h"
 #include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
+#include "app/PointerCommands.h"
 #include "app/Runner.h"
 #include "app/UiCommands.h"
 #include "app/WorldCommands.h"
@@ -269,6 +270,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
   AddBilliardCommands(*this);
+  AddPointerCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
