@@ -26,6 +26,15 @@ namespace {
 constexpr float kBallZ = -0.24f;
 const char* const kTables[] = {"TableGreen", "TableBlue", "TableRed", "TablePurple"};
 
+// A small button in a corner of the screen (`corner` 0 or 1 on each axis), clear of the
+// table so that a finger on the table aims.
+void Corner(GameObject* button, Vector2 corner, Vector2 offset) {
+  auto* rect = button->AddComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = corner;
+  rect->sizeDelta = {160, 120};
+  rect->SetAnchoredPosition(offset);
+}
+
 struct Match {
   eightball::BilliardTable* table = nullptr;
   eightball::CueController* cue = nullptr;
@@ -107,6 +116,7 @@ void BuildPocketButtons(Match& m) {
     b->gameObject().SetTag("callPocket");
     b->gameObject().transform().SetPosition({static_cast<float>(at.x), static_cast<float>(at.y), kBallZ});
     b->gameObject().AddComponent<SpriteRenderer>()->sprite = "CallPocket";
+    b->gameObject().AddComponent<SphereCollider>()->SetRadius(0.35f);  // what a finger touches
     m.cue->callPocketButtons.push_back(&b->gameObject());
   }
 }
@@ -160,7 +170,8 @@ void BuildShotControls(Match& m) {
   spin->circle1 = build::Panel("SpinMarker", pad);
   spin->circle2 = build::Panel("SpinMarkerBig", big);
   m.cue->spinPad = pad;
-  build::ButtonFor("showPad", m.canvas, spin, &SpinController::showPad);
+  Button* open = build::ButtonFor("showPad", m.canvas, spin, &SpinController::showPad);
+  Corner(&open->gameObject(), {1, 0}, {-20, 20});
 }
 
 void BuildController(Match& m) {
@@ -171,7 +182,8 @@ void BuildController(Match& m) {
   for (const char* clip : clips) go->AddComponent<AudioSource>()->clip = AudioClip{clip, 1};
   GameManagerBilliard::Instance().audioSources.clear();
   for (AudioSource* a : go->GetComponents<AudioSource>()) GameManagerBilliard::Instance().audioSources.push_back(a);
-  build::ButtonFor("ExitGame", m.canvas, m.controller, &GameControllerScriptBilliard::ExitGame);
+  Button* exit = build::ButtonFor("ExitGame", m.canvas, m.controller, &GameControllerScriptBilliard::ExitGame);
+  Corner(&exit->gameObject(), {0, 1}, {20, -20});
 }
 }  // namespace
 

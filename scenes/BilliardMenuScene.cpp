@@ -128,6 +128,7 @@ void BuildBilliardMenu() {
   friendCheck->AddFriendButton = build::Panel("AddFriendButton", playerMenu);
   auto* clear = build::Object("ClearStoredValues")->AddComponent<ClearStoredValues>();
   build::ButtonFor("clear", canvas, clear, &ClearStoredValues::clear);
+  build::LayOutControls(canvas);
 }
 
 void BuildBilliardLogin() {
@@ -137,5 +138,6 @@ void BuildBilliardLogin() {
   // The login: an identifier of the device, then the menu.
   Button* login = build::ButtonFor("Login", manager->loginCanvas.get(), manager, &PlayFabManager::Login);
   login->onClick.AddListener([] { SceneManager::LoadScene("Menu"); });
+  build::LayOutControls(canvas);
 }
 }  // namespace scenes

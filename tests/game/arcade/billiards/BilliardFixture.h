@@ -7,6 +7,7 @@
 #include "platform/packages/eightball/BilliardTable.h"
 #include "platform/packages/eightball/CueController.h"
 #include "platform/packages/eightball/ShotControls.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneTable.h"
 #include "scenes/SceneBuilding.h"
@@ -18,7 +19,12 @@ class BilliardTest : public EngineTest {
   static constexpr int kGameScene = 9;
   static constexpr int kLoginSplash = 10;
 
-  BilliardTest() { scenes::RegisterAll(*engine); }
+  // Pointer events need the event system from the first touch on, as the runner's touch
+  // lines make it.
+  BilliardTest() {
+    scenes::RegisterAll(*engine);
+    engine->Subsystem<EventSystem>();
+  }
 
   static GameManagerBilliard& Gm() { return GameManagerBilliard::Instance(); }
 

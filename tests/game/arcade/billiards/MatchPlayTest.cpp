@@ -165,6 +165,16 @@ TEST_F(OnTheEight, ThePlayerMustCallAPocket) {
   for (int p = 0; p < 6; ++p) EXPECT_TRUE(ActiveNamed("CallPocket" + std::to_string(p))) << p;
   LetBubblesShow();
   EXPECT_EQ(Bubble(), "Call Pocket");
+  // A finger on a pocket's button calls it.
+  Vector3 at = Camera::main()->WorldToScreenPoint(Named("CallPocket4")->transform().position());
+  auto& input = engine->Subsystem<InputState>();
+  input.BeginTouch(0, {at.x, at.y});
+  Frames(1);
+  input.EndTouch(0, {at.x, at.y});
+  Frames(1);
+  EXPECT_TRUE(Gm().calledPocket);
+  EXPECT_EQ(Gm().calledPocketID, 4);
+  EXPECT_FALSE(ActiveNamed("CallPocket4"));
 }
 
 TEST_F(OnTheEight, TheEightInTheCalledPocketWins) {
