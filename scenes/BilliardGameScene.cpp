@@ -159,9 +159,11 @@ void BuildShotControls(Match& m) {
   m.cue->shotPower = power;
   m.cue->powerIndicator = build::Object("PowerIndicator", m.cue->table->balls[0].get())->AddComponent<eightball::PowerIndicator>();
 
+  // The pad opens over the table, in front of the balls, so its backdrop takes the finger.
   GameObject* pad = build::Object("SpinPad", m.canvas);
-  auto* spin = pad->AddComponent<SpinController>();
+  pad->transform().SetPosition({0, 0, -1});
   GameObject* rect = build::Panel("SpinBlackRect", pad);
+  auto* spin = rect->AddComponent<SpinController>();
   rect->AddComponent<Animator>()->AddState("ChangeAlphaBackwards");
   rect->AddComponent<BoxCollider>()->SetSize({4, 4, 0.1f});
   GameObject* big = build::Panel("cueSpinBallBig", pad);

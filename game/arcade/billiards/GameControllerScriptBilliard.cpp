@@ -72,8 +72,9 @@ void GameControllerScriptBilliard::ConnectCueController() {
   cue->hooks.stopSound = [self] {
     if (self) self->stopSound();
   };
-  cue->hooks.resetSpin = [] {
-    if (SpinController* spin = Object::FindObjectOfType<SpinController>()) spin->resetPositions();
+  Ref<SpinController> spin = Object::FindObjectOfType<SpinController>();
+  cue->hooks.resetSpin = [spin] {
+    if (spin) spin->resetPositions();
   };
   cue->hooks.addCoins = [](int coins) {
     if (PlayFabManager* manager = GameManagerBilliard::Instance().playfabManager.get()) manager->addCoinsRequest(coins);
@@ -167,21 +168,23 @@ void GameControllerScriptBilliard::TimeOut(int seat) {
     showMessage(gm.nameOpponent + " " + StaticStrings::runOutOfTime);
     return;
   }
-  // Offline both seats lose the turn the same way: a foul, the controls put back.
+  // Offline both seats lose the turn the same way: a foul, and the controls of the seat
+  // that ran out put back before the next seat gets its own.
   if (seat == 1 || gm.offlineMode) gm.wasFault = true;
   if (shotPowerScript) shotPowerScript->resetShotPower();
-  showMessage("You " + StaticStrings::runOutOfTime);
   if (cue) {
-    if (gm.offlineMode) cue->setOfflineTurn(true);
     if (cue->powerIndicator) {
       cue->powerIndicator->deactivate();
       cue->powerIndicator->resetPower();
     }
     Hide(cue->spinPad);
     Hide(cue->cueBallLimits);
-    if (!gm.offlineMode) cue->setOpponentTurn();
   }
   Hide(gm.ballHand);
+  showMessage("You " + StaticStrings::runOutOfTime);
+  if (!cue) return;
+  if (gm.offlineMode) cue->setOfflineTurn(true);
+  else cue->setOpponentTurn();
 }
 
 void GameControllerScriptBilliard::resetTimers(int currentTimer, bool showMessageBool) {

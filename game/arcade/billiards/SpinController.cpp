@@ -3,6 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/media/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/packages/eightball/CueController.h"
 #include "platform/physics/Collider.h"
@@ -18,6 +20,8 @@ void SpinController::Start() {
     blackRectAnimator_ = blackRect->GetComponent<Animator>();
     rectCollider = blackRect->GetComponent<BoxCollider>();
   }
+  // Closed until its button opens it, so it takes no finger meant for the table.
+  if (rectCollider) rectCollider->SetEnabled(false);
   if (GameObject* big = GameObject::Find("cueSpinBallBig")) bigBallAnimator_ = big->GetComponent<Animator>();
   FindCueController();
   if (circle2) initialPosStart = circle2->transform().localPosition();
@@ -55,6 +59,15 @@ void SpinController::OnDrag(Vector3 pointerWorld) {
   circle2->transform().SetPosition(initialPosCircle2 + Vector3{moved.x, moved.y, 0});
   Vector3 delta = circle2->transform().localPosition() - initialPosStart;
   if (FindCueController()) cueControllerScript->trickShotOffset = {0, delta.x / -20, delta.y / -20};
+}
+
+// The finger on the screen, at the marker's depth in the world.
+void SpinController::OnMouseDrag() {
+  Camera* camera = Camera::main();
+  if (!camera || !circle1) return;
+  Vector3 pointer = Input::mousePosition();
+  float depth = circle1->transform().position().z - camera->transform().position().z;
+  OnDrag(camera->ScreenToWorldPoint({pointer.x, pointer.y, depth}));
 }
 
 void SpinController::OnRelease() {

@@ -1,6 +1,7 @@
 #pragma once
 // The cue-ball spin pad: the player drags a marker across a picture of the cue ball; how
-// far off centre it sits becomes the trick-shot offset of the next shot.
+// far off centre it sits becomes the trick-shot offset of the next shot. It sits on the
+// pad's backdrop, whose collider takes the finger while the pad is open.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -36,6 +37,9 @@ class SpinController : public Behaviour {
   void OnPress();
   void OnDrag(Vector3 pointerWorld);
   void OnRelease();
+  void OnMouseDown() override { OnPress(); }
+  void OnMouseDrag() override;
+  void OnMouseUp() override { OnRelease(); }
   void resetPositions();
   void changePositionOpponent(Vector3 pos);
 

@@ -173,6 +173,8 @@ void CueController::PrepareTurn() {
     ind->gameObject().SetActive(true);
     ind->resetPower();
   }
+  Show(spinPad, true);
+  Show(cueBallLimits, true);
   if (state->hasCueInHand && table) {
     Vec2 p = table->solver().position(TableSolver::kCueBall);
     if (GameObject* hand = state->ballHand.get()) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/PointerEvents.h"
 
 class GameObject;
 
@@ -12,10 +13,15 @@ namespace eightball {
 
 class CueController;
 
-// The power bar: pulled from 0 to 1; letting go shoots with that power.
-class ShotPowerScript : public Behaviour {
+// The power bar: pulled from 0 to 1; letting go shoots with that power. A finger pulls it
+// down the screen: `pullPixels` is full power.
+class ShotPowerScript : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
   Ref<CueController> cueController;
+  float pullPixels = 400;
+  void OnPointerDown(PointerEventData& e) override { pressY_ = e.position.y; }
+  void OnDrag(PointerEventData& e) override { SetPower((pressY_ - e.position.y) / pullPixels); }
+  void OnPointerUp(PointerEventData&) override { Release(); }
   float power() const { return power_; }
   void SetPower(float power);
   // The player lets go of the bar.
@@ -28,6 +34,7 @@ class ShotPowerScript : public Behaviour {
  private:
   float power_ = 0;
   bool active_ = true;
+  float pressY_ = 0;
 };
 
 // How far the cue is drawn back, shown at the cue ball.

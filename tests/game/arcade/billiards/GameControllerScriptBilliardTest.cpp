@@ -120,16 +120,20 @@ TEST_F(BilliardMatch, EitherSeatsTimeOutIsAFoulThatPutsTheControlsBack) {
   StartMatch();
   for (int seat : {1, 2}) {
     Cue().shotPower->SetPower(0.6f);
-    Named("BallHand")->SetActive(true);
+    Cue().trickShotOffset = {0, 0.05f, 0.05f};
+    Cue().powerIndicator->shown = 0.6f;
     Seconds(31);
     EXPECT_EQ(Gm().offlinePlayerTurn, 3 - seat) << "after seat " << seat;
     EXPECT_TRUE(Gm().wasFault);
+    // The next seat finds every control at rest, with the ball in hand.
     EXPECT_TRUE(Gm().hasCueInHand);
     EXPECT_FLOAT_EQ(Cue().shotPower->power(), 0);
-    EXPECT_FALSE(ActiveNamed("PowerIndicator"));
-    EXPECT_FALSE(ActiveNamed("SpinPad"));
-    EXPECT_FALSE(ActiveNamed("CueBallLimits"));
-    EXPECT_FALSE(ActiveNamed("BallHand"));
+    EXPECT_FLOAT_EQ(Cue().powerIndicator->shown, 0);
+    EXPECT_EQ(Cue().trickShotOffset, Vector3::zero());
+    EXPECT_TRUE(ActiveNamed("PowerIndicator"));
+    EXPECT_TRUE(ActiveNamed("SpinPad"));
+    EXPECT_TRUE(ActiveNamed("CueBallLimits"));
+    EXPECT_TRUE(ActiveNamed("BallHand"));
     EXPECT_EQ(Controller().currentImage, 3 - seat);
     // Both clocks were filled again; the next seat's has run a second since.
     EXPECT_FLOAT_EQ(Fill(seat), 1);
@@ -201,7 +205,7 @@ TEST_F(BilliardMatch, WaitingCountdownCountsRealSecondsFrom45) {
 
 TEST_F(BilliardMatch, SpinPadKeepsTheMarkerWithinItsCircle) {
   StartMatch();
-  auto* spin = Named("SpinPad")->GetComponent<SpinController>();
+  auto* spin = Named("SpinBlackRect")->GetComponent<SpinController>();
   Vector3 centre = Named("SpinMarker")->transform().position();
   spin->showPad();
   spin->OnPress();

@@ -115,6 +115,43 @@ TEST_F(MatchPlay, DraggingOnTheTableAimsTheCue) {
   Frames(1);
 }
 
+// A finger through the event system, moved in steps of a frame.
+void Stroke(Engine& engine, Vector2 from, Vector2 to, int steps = 5) {
+  auto& input = engine.Subsystem<InputState>();
+  input.BeginTouch(0, from);
+  engine.Frame(1.0 / 60);
+  for (int i = 1; i <= steps; ++i) {
+    input.MoveTouch(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    engine.Frame(1.0 / 60);
+  }
+  input.EndTouch(0, to);
+  engine.Frame(1.0 / 60);
+}
+
+TEST_F(MatchPlay, PullingThePowerBarDownShoots) {
+  Cue().SetAimAngle(0);
+  float aim = Cue().aimDegrees();
+  Stroke(*engine, {100, 700}, {100, 500});
+  EXPECT_TRUE(Cue().shotRunning());
+  EXPECT_EQ(Gm().shotPower, 50);
+  EXPECT_FLOAT_EQ(Cue().aimDegrees(), aim);  // the finger on the bar did not aim
+}
+
+TEST_F(MatchPlay, DraggingTheOpenSpinPadSetsTheSpin) {
+  Camera* camera = Camera::main();
+  Vector3 centre = Named("SpinMarker")->transform().position();
+  Vector3 a = camera->WorldToScreenPoint(centre);
+  Vector3 b = camera->WorldToScreenPoint(centre + Vector3{3, 0, 0});
+  // Closed, the pad takes no finger: the stroke aims the cue instead.
+  Stroke(*engine, {a.x, a.y}, {b.x, b.y});
+  EXPECT_EQ(Cue().trickShotOffset, Vector3::zero());
+  ASSERT_TRUE(Named("showPad")->GetComponent<Button>()->Press());
+  Stroke(*engine, {a.x, a.y}, {b.x, b.y});
+  EXPECT_NEAR(Cue().trickShotOffset.y, -1.65f / 20, 1e-4);
+  EXPECT_FALSE(Cue().spinShown);  // let go, the pad closes
+  EXPECT_FALSE(Named("SpinBlackRect")->GetComponent<BoxCollider>()->enabled());
+}
+
 TEST_F(MatchPlay, NoShotWhileTheBallsRoll) {
   Cue().SetAimAngle(0);
   ASSERT_TRUE(Cue().Shoot(0.5f));
