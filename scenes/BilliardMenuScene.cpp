@@ -7,6 +7,7 @@
 #include "game/arcade/billiards/GameManagerBilliard.h"
 #include "game/arcade/billiards/InitMenuScript.h"
 #include "game/arcade/billiards/PlayFabManager.h"
+#include "game/arcade/billiards/StaticStrings.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/packages/eightball/FrontEnd.h"
 #include "scenes/SceneBuilding.h"
@@ -14,12 +15,6 @@
 
 namespace scenes {
 namespace {
-// The cue shop: index, power, aim, seconds, price.
-struct CueEntry {
-  int index, power, aim, time, price;
-};
-const CueEntry kCues[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 5, 250}, {2, 2, 1, 10, 1000}, {3, 3, 2, 15, 5000}};
-
 Text* Field(const std::string& name, GameObject* parent) { return build::Label(name, parent, ""); }
 
 // The online manager with the canvases and fields of the login and the menu.
@@ -58,10 +53,12 @@ void BuildTemplatePieces(GameObject* canvas) {
 
 void BuildShop(GameObject* canvas, GameObject* dialog) {
   GameObject* shop = build::Panel("CueShop", canvas);
-  for (const CueEntry& c : kCues) {
-    GameObject* entry = build::Panel("Cue" + std::to_string(c.index), shop);
+  const auto& cues = StaticStrings::cues();
+  for (int index = 0; index < static_cast<int>(cues.size()); ++index) {
+    const StaticStrings::Cue& c = cues[index];
+    GameObject* entry = build::Panel("Cue" + std::to_string(index), shop);
     auto* cue = entry->AddComponent<CueShopController>();
-    cue->index = c.index;
+    cue->index = index;
     cue->additionalPower = c.power;
     cue->additionalAim = c.aim;
     cue->additionalTime = c.time;
@@ -72,7 +69,7 @@ void BuildShop(GameObject* canvas, GameObject* dialog) {
       cue->aimIndicators.push_back(build::Panel("Aim" + std::to_string(i), entry)->GetComponent<Image>());
       cue->timeIndicators.push_back(build::Panel("Time" + std::to_string(i), entry)->GetComponent<Image>());
     }
-    Button* buy = build::ButtonFor("buyCue" + std::to_string(c.index), entry, cue, &CueShopController::buyCue);
+    Button* buy = build::ButtonFor("buyCue" + std::to_string(index), entry, cue, &CueShopController::buyCue);
     cue->button = buy->GetComponent<Image>();
     cue->buttonText = build::Label("ButtonText", &buy->gameObject(), "Buy");
     cue->blueSprite = "ButtonBlue";

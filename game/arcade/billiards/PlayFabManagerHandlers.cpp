@@ -17,7 +17,6 @@
 #include "platform/packages/eightball/FrontEnd.h"
 
 namespace {
-constexpr int kCueCount = 8;  // the cue shop's cues
 
 std::vector<std::string> Split(const std::string& text, char by) {
   std::vector<std::string> out;
@@ -93,7 +92,7 @@ void PlayFabManager::OnEvent(unsigned char eventcode, const EventContent& conten
       std::vector<std::string> fields = text ? Split(*text, '-') : std::vector<std::string>{};
       int cue = 0, seconds = 0;
       if (fields.size() != 2 || !ParseInt(fields[0], cue) || !ParseInt(fields[1], seconds) || cue < 0 ||
-          cue >= kCueCount || seconds < 0 || seconds > kMaxCueSeconds) {
+          cue >= static_cast<int>(StaticStrings::cues().size()) || seconds < 0 || seconds > kMaxCueSeconds) {
         Debug::LogError("Ignored the opponent's cue: a known cue and 0 to " + std::to_string(kMaxCueSeconds) +
                         " extra seconds expected.");
         return;

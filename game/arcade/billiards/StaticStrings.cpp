@@ -5,6 +5,11 @@ const std::vector<int>& StaticStrings::tableFees() {
   return fees;
 }
 
+const std::vector<StaticStrings::Cue>& StaticStrings::cues() {
+  static const std::vector<Cue> list = {{0, 0, 0, 0}, {1, 1, 5, 250}, {2, 1, 10, 1000}, {3, 2, 15, 5000}};
+  return list;
+}
+
 const std::vector<std::string>& StaticStrings::chatMessages() {
   static const std::vector<std::string> list = {"Good Luck", "Nice shot", "Well played", "You're good!", "Thanks",
                                                 "Oops",      "Unlucky",   "Nice try",    "Hehe",         "Close!",

@@ -47,6 +47,11 @@ struct StaticStrings {
 
   // The entry fee of each table design, in the order of the tables' pictures.
   static const std::vector<int>& tableFees();
+  // The cue shop's cues by index: extra power, aim and seconds, and the price.
+  struct Cue {
+    int power, aim, time, price;
+  };
+  static const std::vector<Cue>& cues();
 
   static const std::vector<std::string>& chatMessages();
   static const std::vector<std::string>& chatNames();

@@ -308,7 +308,7 @@ TEST_F(PeerMessages, RoomEventsAreChecked) {
   EXPECT_FALSE(Gm().receivedInitPositions);
   EXPECT_TRUE(Logged("null pos"));
 
-  for (const char* text : {"3", "3-x", "99-10", "3-200", "-1-5", "3-10-1"}) {
+  for (const char* text : {"3", "3-x", "4-10", "3-200", "-1-5", "3-10-1", "3-61"}) {
     Manager().OnEvent(199, std::string(text), 1);
     EXPECT_EQ(Gm().opponentCueIndex, 0) << text;
     EXPECT_EQ(Gm().opponentCueTime, 0) << text;
