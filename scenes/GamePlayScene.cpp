@@ -19,6 +19,7 @@
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/GamePlayNavigation.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -257,6 +258,8 @@ void OnFoot(Hub& hub) {
   Animator* animator = player->AddComponent<Animator>();
   animator->AddBool("isMobile");
   animator->AddState("Idle");
+  for (const char* layer : {"UnderBody", "RightArm", "LeftArm", "UpperBody", "FullBody", "Phone", "Riding", "Hands"})
+    animator->AddLayer(layer, 0, layer == std::string("Hands"));
   hub.tpsPlayer = player;
   GameObject* cam = build::Object("tpsCam");
   build::Object("ThirdPersonCamera", cam)->AddComponent<Camera>();
@@ -391,6 +394,7 @@ void BuildGamePlay() {
   StreetProps(*hub, world);
   TriggerVolumes(*hub, world);
   Traffic(*hub, world);
+  NavigationVolume(world);
   hub->allCheckPoints_Parent = build::Object("allCheckPoints_Parent", world, false);
   hub->racingObject = build::Object("racingObject", world, false);
   hub->checkPointPrefeb = build::Object("checkPointPrefeb", world, false);
