@@ -354,8 +354,13 @@ bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, NavMeshPath&
   Copy(target, end);
   dtPolyRef startRef = 0, endRef = 0;
   dtNavMeshQuery& q = *impl_->query;
-  if (dtStatusFailed(q.findNearestPoly(start, extents, &impl_->filter, &startRef, startOn)) || !startRef) return false;
-  if (dtStatusFailed(q.findNearestPoly(end, extents, &impl_->filter, &endRef, endOn)) || !endRef) return false;
+  // The nearest polygon's box may reach the point while its nearest point lies far off.
+  auto near = [&](const float* p, dtPolyRef& ref, float* on) {
+    return dtStatusSucceed(q.findNearestPoly(p, extents, &impl_->filter, &ref, on)) && ref &&
+           std::fabs(on[0] - p[0]) <= extents[0] && std::fabs(on[1] - p[1]) <= extents[1] &&
+           std::fabs(on[2] - p[2]) <= extents[2];
+  };
+  if (!near(start, startRef, startOn) || !near(end, endRef, endOn)) return false;
   dtPolyRef polys[kMaxPolys];
   int count = 0;
   dtStatus status = q.findPath(startRef, endRef, startOn, endOn, &impl_->filter, polys, &count, kMaxPolys);
