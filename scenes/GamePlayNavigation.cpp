@@ -1,9 +1,7 @@
-#include "scenes/GamePlayNavigation.h"
-
 #include "platform/navigation/NavMesh.h"
-#include "scenes/SceneBuilding.h"
+#include "scenes/GamePlayAreas.h"
 
-namespace scenes {
+namespace scenes::gameplay {
 void NavigationVolume(GameObject* world) {
   auto* volume = build::Object("NavMeshVolume", world)->AddComponent<NavMeshBakeVolume>();
   NavMeshBuildSettings& s = volume->settings;
@@ -17,4 +15,4 @@ void NavigationVolume(GameObject* world) {
   s.agentClimb = 0.4f;
   s.agentSlope = 45;
 }
-}  // namespace scenes
+}  // namespace scenes::gameplay

@@ -1,0 +1,48 @@
+#pragma once
+// The areas of the open world "GamePlay", one builder per area, and the small placing
+// helpers they share. BuildGamePlay calls each area with one line.
+#include <string>
+
+#include "game/world/GamePlayManager.h"
+#include "platform/physics/Collider.h"
+#include "scenes/SceneBuilding.h"
+
+namespace scenes::gameplay {
+using Hub = GamePlayManager;
+
+inline GameObject* Marker(const std::string& name, GameObject* parent, Vector3 position, float yaw = 0) {
+  GameObject* go = build::Object(name, parent);
+  go->transform().SetPosition(position);
+  go->transform().SetRotation(Quaternion::Euler(0, yaw, 0));
+  return go;
+}
+
+inline GameObject* Box(const std::string& name, GameObject* parent, Vector3 position, Vector3 size,
+                       const std::string& tag = "Untagged", bool trigger = false) {
+  GameObject* go = Marker(name, parent, position);
+  go->SetTag(tag);
+  auto* box = go->AddComponent<BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(trigger);
+  return go;
+}
+
+inline GameObject* Volume(const std::string& name, GameObject* parent, Vector3 position, Vector3 size,
+                          const std::string& tag) {
+  return Box(name, parent, position, size, tag, true);
+}
+
+// The showroom's cars as loadable templates, by "SelectedVehicle".
+void PlayerCars(Hub& hub);
+
+// The city: ground, roads, buildings and the sun.
+void Ground(GameObject* world);
+// Spawn points, the villa and the casino.
+void Places(Hub& hub, GameObject* world);
+void StreetProps(Hub& hub, GameObject* world);
+// The tagged volumes the player's car reacts to, the destruction boxes, the football, water.
+void TriggerVolumes(Hub& hub, GameObject* world);
+void Traffic(Hub& hub, GameObject* world);
+// The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
+void NavigationVolume(GameObject* world);
+}  // namespace scenes::gameplay
