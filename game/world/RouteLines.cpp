@@ -14,13 +14,15 @@ void StartLine(LineRenderer& line) {
 void LayFlat(Transform& t, LineAlignment alignment) {
   if (alignment == LineAlignment::TransformZ) t.SetRotation(Quaternion::Euler(90, 0, 0));
 }
-}  // namespace
 
-void RouteTextureScroll::Scroll(float deltaTime) {
-  if (!doAnimation) return;
-  uvOffset = uvOffset + tilingSpeed * deltaTime;
-  if (matTextureAnimation) matTextureAnimation->SetTextureOffset("_MainTex", uvOffset);
+// Both path lines can scroll their texture so the route seems to flow.
+template <class Line>
+void ScrollTexture(Line& line, float deltaTime) {
+  if (!line.doAnimation) return;
+  line.uvOffset = line.uvOffset + line.tilingSpeed * deltaTime;
+  if (line.matTextureAnimation) line.matTextureAnimation->SetTextureOffset("_MainTex", line.uvOffset);
 }
+}  // namespace
 
 namespace NavPath {
 
@@ -29,7 +31,7 @@ void NavMeshPath::Start() {
   lineRenderer = GetComponent<LineRenderer>();
   if (LineRenderer* line = lineRenderer.get()) {
     StartLine(*line);
-    scroll.matTextureAnimation = line->material();
+    matTextureAnimation = line->material();
     alignment = line->alignment;
   }
   NavMeshAgent* agent = navMeshAgent.get();
@@ -65,7 +67,7 @@ void NavMeshPath::Update() {
   LineRenderer* line = lineRenderer.get();
   if (!agent || !line || !agent->hasPath()) return;
   line->SetPositions(agent->path().corners);
-  scroll.Scroll(Time::deltaTime());
+  ScrollTexture(*this, Time::deltaTime());
 }
 
 }  // namespace NavPath
@@ -77,7 +79,7 @@ void ShowPath::Start() {
   if (LineRenderer* l = line.get()) {
     StartLine(*l);
     alignment = l->alignment;
-    scroll.matTextureAnimation = l->material();
+    matTextureAnimation = l->material();
   }
 }
 
@@ -95,7 +97,7 @@ void ShowPath::Update() {
   // An unreachable target leaves no corners, and then the line has no point at all.
   if (count > 0) l->SetPosition(0, transform().position());
   for (int i = 1; i < count; ++i) l->SetPosition(i, path.corners[static_cast<size_t>(i)]);
-  scroll.Scroll(Time::deltaTime());
+  ScrollTexture(*this, Time::deltaTime());
 }
 
 void UserNevigationArrowHandler::OnEnable() {

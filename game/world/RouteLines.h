@@ -10,22 +10,16 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 
-// The texture scroll both path lines share.
-struct RouteTextureScroll {
-  bool doAnimation = false;
-  Vector2 tilingSpeed{-0.5f, 0};  // offset change per second
-  Vector2 uvOffset;
-  Material* matTextureAnimation = nullptr;  // the line's own material
-  void Scroll(float deltaTime);
-};
-
 namespace NavPath {
 
 // Follows the path of the agent on its own object, which walks to `target`.
 class NavMeshPath : public Behaviour {
  public:
   Ref<GameObject> target;
-  RouteTextureScroll scroll;
+  bool doAnimation = false;  // scroll the texture
+  Vector2 tilingSpeed{-0.5f, 0};  // offset change per second
+  Vector2 uvOffset;
+  Material* matTextureAnimation = nullptr;  // the line's own material
   Ref<NavMeshAgent> navMeshAgent;
   Ref<LineRenderer> lineRenderer;
   LineAlignment alignment = LineAlignment::View;
@@ -50,7 +44,10 @@ class ShowPath : public Behaviour {
   Ref<LineRenderer> line;
   LineAlignment alignment = LineAlignment::View;
   float elapsed = 0;
-  RouteTextureScroll scroll;
+  bool doAnimation = false;  // scroll the texture
+  Vector2 tilingSpeed{-0.5f, 0};  // offset change per second
+  Vector2 uvOffset;
+  Material* matTextureAnimation = nullptr;  // the line's own material
 
   void Start() override;
   void Update() override;

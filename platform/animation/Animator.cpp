@@ -174,10 +174,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
   layers_[static_cast<size_t>(layer)].weight = Mathf::Clamp01(weight);
 }
 
-std::string Animator::GetLayerName(int layer) const {
-  return ValidLayer(layer) ? layers_[static_cast<size_t>(layer)].name : std::string();
-}
-
 int Animator::GetLayerIndex(const std::string& name) const {
   for (int i = 0; i < layerCount(); ++i)
     if (layers_[static_cast<size_t>(i)].name == name) return i;
@@ -528,18 +524,6 @@ void Animator::MatchTarget(Vector3 position, Quaternion rotation, AvatarTarget, 
   match_.start = startNormalizedTime;
   match_.end = targetNormalizedTime;
   match_.lastTime = last;
-}
-
-void Animator::InterruptMatchTarget(bool completeMatch) {
-  if (match_.active && completeMatch) {
-    Transform& tr = transform();
-    Vector3 p = tr.position();
-    Vector3 w = match_.mask.positionXYZWeight;
-    Vector3 d = match_.position - p;
-    tr.SetPosition({p.x + d.x * w.x, p.y + d.y * w.y, p.z + d.z * w.z});
-    tr.SetRotation(Quaternion::Slerp(tr.rotation(), match_.rotation, match_.mask.rotationWeight));
-  }
-  match_.active = false;
 }
 
 void Animator::SetIKPositionWeight(AvatarIKGoal g, float w) { ik_[static_cast<int>(g)].positionWeight = Mathf::Clamp01(w); }

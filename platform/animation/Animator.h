@@ -162,13 +162,11 @@ class Animator : public Behaviour {
   void SetTrigger(int id);
   void ResetTrigger(const std::string& name);
   void ResetTrigger(int id);
-  bool HasParameter(int id) const { return parameters_.count(id) != 0; }
 
   // ---- layers
   int layerCount() const { return static_cast<int>(layers_.size()); }
   float GetLayerWeight(int layer) const;
   void SetLayerWeight(int layer, float weight);  // the base layer stays at 1
-  std::string GetLayerName(int layer) const;
   int GetLayerIndex(const std::string& name) const;  // -1 when absent
 
   // ---- playing; a layer of -1 means the first layer that has the state. The change
@@ -190,7 +188,6 @@ class Animator : public Behaviour {
   // (normalized time) the object is carried to the pose, only while no transition runs.
   void MatchTarget(Vector3 position, Quaternion rotation, AvatarTarget target, const MatchTargetWeightMask& mask,
                    float startNormalizedTime, float targetNormalizedTime = 1);
-  void InterruptMatchTarget(bool completeMatch = true);
   bool isMatchingTarget() const { return match_.active; }
 
   // ---- IK goals, kept as state between passes

@@ -58,13 +58,6 @@ void NavMeshAgent::ResetPath() {
   currentSpeed_ = 0;
 }
 
-bool NavMeshAgent::Warp(Vector3 position) {
-  placed_ = false;
-  ResetPath();
-  transform().SetPosition(position);
-  return Place();
-}
-
 float NavMeshAgent::remainingDistance() const {
   if (pathPending_) return std::numeric_limits<float>::infinity();
   if (!hasPath_) return 0;

@@ -17,7 +17,6 @@ class NavMeshAgent : public Behaviour {
   // False (and an error logged) for an agent that is disabled or not on the mesh.
   bool SetDestination(Vector3 target);
   void ResetPath();
-  bool Warp(Vector3 position);
 
   bool isOnNavMesh();
   bool pathPending() const { return pathPending_; }
@@ -27,9 +26,7 @@ class NavMeshAgent : public Behaviour {
   float remainingDistance() const;
   // The corners still ahead, starting at the agent's own position.
   NavMeshPath path() const;
-  Vector3 destination() const { return destination_; }
   Vector3 velocity() const { return velocity_; }
-  Vector3 nextPosition() const { return position_; }
 
   void OnEnable() override;
   void OnDisable() override;

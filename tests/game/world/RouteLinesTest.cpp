@@ -45,7 +45,7 @@ TEST_F(RouteLinesTest, ShowPathDrawsFromItselfAndScrollsItsOwnMaterial) {
   LineRenderer* line = Line(go, LineAlignment::TransformZ);
   auto* show = go->AddComponent<ShowPath>();
   show->target = At("Goal", {10, 0, -10});
-  show->scroll.doAnimation = true;
+  show->doAnimation = true;
   Frames(1);
   ASSERT_GE(line->positionCount(), 2);
   EXPECT_EQ(line->GetPosition(0), go->transform().position());
