@@ -11,6 +11,7 @@
 #include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GamePlayAreas.h"
 #include "scenes/RewardedVideoGate.h"
@@ -176,6 +177,7 @@ void BuildGamePlay() {
   PlayerCars(*hub);
 
   GameObject* world = build::Object("World");
+  Physics::SetFloorHeight(-50);  // below the failure plane: nothing falls for ever
   Ground(world);
   Places(*hub, world);
   StreetProps(*hub, world);

@@ -4,6 +4,7 @@
 #include "game/frame/PlayerPrefKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/StaticState.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int kCoinsPerReward = 500;
 
-void AddInt(const std::string& key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
+void AddInt(const std::string& key, int amount) {
+  PlayerPrefs::SetInt(key, Mathf::SaturatingAdd(PlayerPrefs::GetInt(key), amount));
+}
 }  // namespace
 
 void PlayVideoAd::Awake() {

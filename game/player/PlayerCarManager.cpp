@@ -142,7 +142,11 @@ void PlayerCarManager::UpdateLights() {
   SetActive(frontLight, true);
   SetActive(neonLight, true);
   SetActive(carShadow, car->isGrounded());
-  SetActive(waterSplash, PlayerPrefs::GetString("Environment") == "Rainy" && car->speed() > 1);
+  if (weatherRead_ != PlayerPrefs::Revision()) {
+    weatherRead_ = PlayerPrefs::Revision();
+    rainy_ = PlayerPrefs::GetString("Environment") == "Rainy";
+  }
+  SetActive(waterSplash, rainy_ && car->speed() > 1);
 }
 
 void PlayerCarManager::LateUpdate() { UpdateCockpit(); }
@@ -187,7 +191,10 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   }
   if (OfferFor(tag)) OfferChallenge(go);
   if (tag == "LevelFailed" && !hasCollidedWithPlane) FailurePlane();
-  if (tag == "Water") isWater = true;
+  if (tag == "Water") {
+    isWater = true;
+    Debug::Log("Car in the water: isWater True");
+  }
   if (tag == "LevelComplete") LevelComplete(go);
   if (tag == "Tunnel") EnterTunnel(true);
   if (tag == "NoGravity") {
@@ -237,6 +244,7 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
 void PlayerCarManager::FailurePlane() {
   collisionCount -= 1;
   hasCollidedWithPlane = true;
+  Debug::Log("Car fell on the failure plane: hits left " + std::to_string(collisionCount));
   if (maxHits < collisionCount) return;  // a hit to spare: the car is put back
   if (GamePlayManager* hub = Hub()) SetActive(hub->hitAnimatedText, false);
 }

@@ -76,6 +76,9 @@ class PlayerCarManager : public Behaviour {
 
  private:
   GamePlayManager* Hub();
+  // The weather chosen in the menu, read again only when the store changes.
+  bool rainy_ = false;
+  unsigned long long weatherRead_ = ~0ull;
   void UpdateLights();
   void UpdateCockpit();
   void KnockDownProp(GameObject& prop);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
@@ -75,12 +77,28 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   return a->world->PairAllowed(*a, *b);
 }
 
-// Friction and bounciness of two materials are averaged, as the original engine does.
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getFriction() + b->getFriction()) * 0.5f;
+// Frictions combine by the stronger of the two materials' modes (kept in the objects'
+// second user index), averaged by default; bounciness is averaged, as the original engine does.
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  auto mode = static_cast<PhysicMaterialCombine>(std::max(a->getUserIndex2(), b->getUserIndex2()));
+  btScalar fa = a->getFriction(), fb = b->getFriction();
+  switch (mode) {
+    case PhysicMaterialCombine::Minimum: return std::min(fa, fb);
+    case PhysicMaterialCombine::Multiply: return fa * fb;
+    case PhysicMaterialCombine::Maximum: return std::max(fa, fb);
+    case PhysicMaterialCombine::Average: break;
+  }
+  return (fa + fb) * 0.5f;
 }
+
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+void SetMaterial(btCollisionObject& o, const PhysicMaterial& m) {
+  o.setFriction(m.dynamicFriction);
+  o.setRestitution(m.bounciness);
+  o.setUserIndex2(static_cast<int>(m.frictionCombine));
 }
 
 float VolumeOf(const btCollisionShape& shape) {
@@ -101,6 +119,8 @@ PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Subsystem<Physi
 
 void PhysicsWorld::FixedStep(double step) { impl_->Step(static_cast<float>(step)); }
 
+void PhysicsWorld::SceneUnloaded() { impl_->floorHeight = -std::numeric_limits<float>::infinity(); }
+
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
 
@@ -117,7 +137,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   world->setForceUpdateAllAabbs(false);  // moved statics are refreshed one by one
   gCompoundChildShapePairCallback = ChildPairAllowed;
   gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
-  gCalculateCombinedFrictionCallback = AverageFriction;
+  gCalculateCombinedFrictionCallback = CombinedFriction;
   gCalculateCombinedRestitutionCallback = AverageRestitution;
   ApplyWorldSettings();
 }
@@ -292,8 +312,7 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   if (body) o.setActivationState(DISABLE_DEACTIVATION);
-  o.setFriction(c.material().dynamicFriction);
-  o.setRestitution(c.material().bounciness);
+  SetMaterial(o, c.material());
   obj->lastPosition = ColliderPosition(c);
   obj->lastRotation = c.transform().rotation();
   o.setWorldTransform(MakeTransform(obj->lastPosition, obj->lastRotation));
@@ -363,6 +382,8 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     b.shape.compound = true;
     b.shape.body = &b;
     r->entry_ = &b;
+    b.startPosition = r->transform().position();
+    b.startRotation = r->transform().rotation();
     bodies.push_back(std::move(entry));
     // Colliders that now ride on this body move over to it.
     for (auto& c : colliders)
@@ -446,9 +467,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
   if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
   if (solid) {
-    const PhysicMaterial& m = children.front().entry->collider->material();
-    body->setFriction(m.dynamicFriction);
-    body->setRestitution(m.bounciness);
+    SetMaterial(*body, children.front().entry->collider->material());
   }
   b.lastPosition = position;
   b.lastRotation = rotation;
@@ -579,7 +598,35 @@ void PhysicsWorld::Impl::Step(float dt) {
     b->lastPosition = t.position();
     b->lastRotation = t.rotation();
   }
+  CatchBodiesBelowFloor();
   RaiseCallbacks();
+}
+
+void PhysicsWorld::Impl::CatchBodiesBelowFloor() {
+  // A body that falls for ever makes every later step dearer: far from the origin its
+  // bounds and contacts lose their precision.
+  for (auto& b : bodies) {
+    if (!b->inWorld || !b->dynamic()) continue;
+    Transform& t = b->rb->transform();
+    if (!(t.position().y < floorHeight)) continue;
+    const bool backToStart = b->startPosition.y >= floorHeight;
+    if (!b->caughtBelowFloor) {
+      b->caughtBelowFloor = true;
+      Debug::LogWarning("[physics] '" + b->rb->name() + "' fell below the floor (" + Format::Fixed(floorHeight, 1) +
+                        " m); " + (backToStart ? "put back at its start" : "put to rest at the floor"));
+    }
+    if (backToStart)
+      t.SetPositionAndRotation(b->startPosition, b->startRotation);
+    else
+      t.SetPosition({t.position().x, floorHeight, t.position().z});
+    btRigidBody* body = b->bt();
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+    PushPose(*b, true);
+    if (!backToStart) body->setActivationState(ISLAND_SLEEPING);
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+  }
 }
 
 void PhysicsWorld::Impl::SweepFastBodies() {

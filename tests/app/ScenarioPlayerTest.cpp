@@ -1,4 +1,5 @@
 // The runner's options and scenario language, on the real game and a store file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -57,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioFailures,
     ::testing::Values(
         FailureCase{"fly 3\n", "test.txt:1: unknown command 'fly'\n"},
-        FailureCase{"\nwait soon\n", "test.txt:2: wait needs one number of seconds, 0 or more\n"},
-        FailureCase{"wait -1\n", "test.txt:1: wait needs one number of seconds, 0 or more\n"},
+        FailureCase{"\nwait soon\n", "test.txt:2: wait needs one number of seconds, from 0 to 86400\n"},
+        FailureCase{"wait -1\n", "test.txt:1: wait needs one number of seconds, from 0 to 86400\n"},
         FailureCase{"expect scene MainMenu\n", "test.txt:1: the active scene is 'Privacy_Policy', not 'MainMenu'\n"},
         FailureCase{"tap Nobody\n", "test.txt:1: there is no object named 'Nobody'\n"},
         FailureCase{"tap Loading_Panel\n", "test.txt:1: 'Loading_Panel' is inactive or has no button\n"},
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"tap Accept\nexpect nokey PrivacyAccepted\n", "test.txt:2: the key 'PrivacyAccepted' is present\n"},
         FailureCase{"expect log no such line\n", "test.txt:1: no log line so far contains \"no such line\"\n"},
         FailureCase{"internet maybe\n", "test.txt:1: internet needs on or off\n"},
-        FailureCase{"memory lots\n", "test.txt:1: memory needs a whole number of megabytes\n"},
+        FailureCase{"memory lots\n", "test.txt:1: memory needs a positive number of megabytes, not 'lots'\n"},
         FailureCase{"app sideways\n", "test.txt:1: app needs background or foreground\n"},
         FailureCase{"key down F13\n", "test.txt:1: unknown key 'F13'\n"},
         FailureCase{"key W\n", "test.txt:1: key needs down or up and a key name\n"},
@@ -93,7 +94,34 @@ TEST_F(ScenarioTest, AmbiguousTapsFail) {
   StartGame();
   GameObject::Create("Twin")->AddComponent<Button>();
   GameObject::Create("Twin")->AddComponent<Button>();
-  EXPECT_EQ(player->RunLine("tap Twin"), "'Twin' is ambiguous: 2 active buttons");
+  EXPECT_EQ(player->RunLine("tap Twin"),
+            "'Twin' is ambiguous: 2 active buttons (Twin, Twin); name the panel too, as in PANEL/NAME");
+}
+
+TEST_F(ScenarioTest, APanelPathTellsSameNamedButtonsApart) {
+  StartGame();
+  int pressed[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* panel = GameObject::Create(i == 0 ? "mainPanel" : "casinoPanel");
+    GameObject* button = GameObject::Create("EnterToCasino", &panel->transform());
+    button->AddComponent<Button>()->onClick.AddListener([&pressed, i] { ++pressed[i]; });
+  }
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject::Create("casinoPanel", &canvas->transform());  // a same-named panel without the button
+  GameObject::Create("Url_Open(https://example.com/a)", &canvas->transform())->AddComponent<Button>();
+  EXPECT_EQ(player->RunLine("tap casinoPanel/EnterToCasino"), "");
+  EXPECT_EQ(player->RunLine("tap mainPanel/EnterToCasino"), "");
+  EXPECT_EQ(player->RunLine("tap casinoPanel/EnterToCasino"), "");
+  EXPECT_EQ(pressed[0], 1);
+  EXPECT_EQ(pressed[1], 2);
+  EXPECT_THAT(player->RunLine("tap EnterToCasino"),
+              ::testing::HasSubstr("mainPanel/EnterToCasino, casinoPanel/EnterToCasino"));
+  EXPECT_EQ(player->RunLine("tap garagePanel/EnterToCasino"), "there is no object named 'garagePanel/EnterToCasino'");
+  EXPECT_EQ(player->RunLine("tap Canvas/casinoPanel/EnterToCasino"),
+            "there is no object named 'Canvas/casinoPanel/EnterToCasino'");
+  // Names holding "/" answer to themselves and to their paths.
+  EXPECT_EQ(player->RunLine("tap Url_Open(https://example.com/a)"), "");
+  EXPECT_EQ(player->RunLine("tap Canvas/Url_Open(https://example.com/a)"), "");
 }
 
 TEST_F(ScenarioTest, KeysOfEveryKindCompare) {
@@ -176,6 +204,10 @@ TEST(RunnerOptionsTest, ParseOrRefuse) {
            {{"--fast"}, ParseResult::Bad},
            {{"--scene", "GamePlay"}, ParseResult::Run},
            {{"--scene", "Moon"}, ParseResult::Bad},
+           {{"--memory", "3000000000"}, ParseResult::Bad},
+           {{"--store", ""}, ParseResult::Bad},
+           {{"--store", "/dev/null"}, ParseResult::Bad},
+           {{"--store", "/tmp"}, ParseResult::Bad},
        }) {
     std::vector<char*> argv{const_cast<char*>("citydrive")};
     for (const char* a : c.args) argv.push_back(const_cast<char*>(a));

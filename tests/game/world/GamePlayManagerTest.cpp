@@ -1,11 +1,14 @@
 // The open world's hub: its wake, enable and start-up sequence, and its operations.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/menus/MainMenuManager.h"
 #include "game/menus/SettingsManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
+#include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/packages/traffic/TrafficSpawner.h"
@@ -140,6 +143,7 @@ TEST_F(WorldTest, MemoryTiersSetTheFarClipTrafficMiniMapAndTheVillaStart) {
     GamePlayManager& hub = LoadAndStart(c.memory);
     EXPECT_FLOAT_EQ(hub.maincam->farClipPlane, c.farClip);
     EXPECT_FLOAT_EQ(hub.tpsCam->GetComponentInChildren<Camera>()->farClipPlane, c.farClip);
+    EXPECT_FLOAT_EQ(hub.carCamera->GetComponentInChildren<Camera>()->farClipPlane, c.farClip);
     EXPECT_EQ(hub.trafficManager->activeSelf(), c.fullTraffic);
     EXPECT_EQ(hub.trafficSpawner->activeSelf(), c.fullTraffic);
     EXPECT_EQ(hub.nosButton->activeSelf(), c.fullTraffic);
@@ -247,6 +251,10 @@ TEST_F(WorldTest, StartUpAppliesTheStoredVolumesControlsAndDamage) {
   PlayerPrefs::SetInt("Units", 0);
   hub.UpdateValue();
   EXPECT_EQ(hub.speedUnitDisplay->text, "KM/H");
+  // A counter stored at the end of its range shows as it is instead of wrapping round.
+  PlayerPrefs::SetInt("CarsCollected", std::numeric_limits<int>::max());
+  hub.UpdateValue();
+  EXPECT_EQ(hub.unlockCarText->text, "2147483647 /15");
 }
 
 TEST_F(WorldTest, TheDrivingButtonsFollowTheStoredLayoutInTheSameFrameAndEveryFrame) {
