@@ -239,6 +239,8 @@ bool NavigationWorld::Impl::Build(const Soup& soup, const NavMeshBuildSettings& 
   for (size_t i = 0; ok && i < soup.solids.size(); ++i) {
     // Filled columns merge with the faces already there; a walkable top stays walkable.
     const Solid& b = soup.solids[i];
+    // Inside a box lower than the agent nothing is walkable anyway.
+    if (b.top - b.bottom < s.agentHeight) continue;
     float reach = std::hypot(b.halfX, b.halfZ);
     int x0 = std::max(0, static_cast<int>((b.center.x - reach - cfg.bmin[0]) / cfg.cs));
     int x1 = std::min(cfg.width - 1, static_cast<int>((b.center.x + reach - cfg.bmin[0]) / cfg.cs));

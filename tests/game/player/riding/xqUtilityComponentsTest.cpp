@@ -4,6 +4,7 @@
 
 #include "game/player/riding/EightWayTypeExtension.h"
 #include "game/player/riding/xqAudioPlayer.h"
+#include "game/player/riding/xqIgnoreColliders.h"
 #include "game/player/riding/xqUtilityComponents.h"
 #include "tests/platform/physics/PhysicsTestWorld.h"
 
@@ -67,6 +68,27 @@ TEST_F(RidingUtilityTest, ThePlayerRidesWithTheLastPlatformItEntered) {
   Steps(2);
   EXPECT_EQ(player->transform().parent(), nullptr);
   EXPECT_EQ(player->transform().position(), Vector3(0, 0, 12));
+}
+
+TEST_F(RidingUtilityTest, IgnoredCollidersArePairedAtTheEndOfTheFirstFrame) {
+  auto* body = Box("Rider", {0, 0, 0}, {1, 2, 1})->GetComponent<BoxCollider>();
+  auto* door = Box("Door", {2, 0, 0}, {1, 2, 1})->GetComponent<BoxCollider>();
+  auto* seat = Box("Seat", {4, 0, 0}, {1, 2, 1})->GetComponent<BoxCollider>();
+  auto* wheel = Box("Wheel", {6, 0, 0}, {1, 2, 1})->GetComponent<BoxCollider>();
+  auto* ignore = body->gameObject().AddComponent<xqIgnoreColliders>();
+  ignore->mainCollider = body;
+  ignore->parentColliders = {door, nullptr};
+  ignore->childColliders = {seat};
+  EXPECT_FALSE(Physics::GetIgnoreCollision(*body, *door));
+  Frames(1);
+  EXPECT_TRUE(Physics::GetIgnoreCollision(*body, *door));
+  EXPECT_TRUE(Physics::GetIgnoreCollision(*body, *seat));
+  EXPECT_FALSE(Physics::GetIgnoreCollision(*body, *wheel));
+  std::vector<Ref<Collider>> again{door};
+  ignore->IgnoreColliders(body, &again, false);
+  EXPECT_FALSE(Physics::GetIgnoreCollision(*body, *door));
+  ignore->IgnoreColliders(nullptr, &again, true);  // nothing to pair
+  ignore->IgnoreColliders(body, nullptr, true);
 }
 
 TEST_F(RidingUtilityTest, BillboardFacesTheCurrentMainCamera) {
