@@ -130,6 +130,27 @@ std::string ExpectKey(Game& game, const ScenarioPlayer::Line& line) {
   return "";
 }
 
+// "expect near NAME X Y Z DISTANCE": the one active object NAME stands within DISTANCE
+// metres of the point.
+std::string ExpectNear(Game& game, const ScenarioPlayer::Line& line) {
+  const auto& w = line.words;
+  double v[4] = {0, 0, 0, 0};
+  if (w.size() != 5 || !ParseNumber(w[1], v[0]) || !ParseNumber(w[2], v[1]) || !ParseNumber(w[3], v[2]) ||
+      !ParseNumber(w[4], v[3]) || v[3] < 0)
+    return "expect near needs an object name, X Y Z and a distance of 0 or more";
+  std::vector<GameObject*> active;
+  for (GameObject* go : game.engine().Objects())
+    if (go->name() == w[0] && go->activeInHierarchy()) active.push_back(go);
+  if (active.size() != 1)
+    return active.empty() ? "no active object is named '" + w[0] + "'" : "'" + w[0] + "' is ambiguous";
+  Vector3 at = active[0]->transform().position();
+  Vector3 point{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+  float distance = Vector3::Distance(at, point);
+  if (distance <= v[3]) return "";
+  return "'" + w[0] + "' stands at (" + Format::Fixed(at.x, 2) + ", " + Format::Fixed(at.y, 2) + ", " +
+         Format::Fixed(at.z, 2) + "), " + Format::Fixed(distance, 2) + " m from the point";
+}
+
 std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
   if (line.words.empty()) return "expect needs what to check";
   const std::string& what = line.words[0];
@@ -149,6 +170,13 @@ std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
   if (what == "nokey") {
     if (sub.words.size() != 1) return "expect nokey needs one key";
     return game.engine().store().Get(sub.words[0]) ? "the key '" + sub.words[0] + "' is present" : "";
+  }
+  if (what == "near") return ExpectNear(game, sub);
+  if (what == "timescale") {
+    double scale = 0;
+    if (sub.words.size() != 1 || !ParseNumber(sub.words[0], scale)) return "expect timescale needs one number";
+    float now = Time::timeScale();
+    return std::fabs(now - scale) <= 1e-6 ? "" : "the time scale is " + Format::Fixed(now, 6) + ", not " + sub.words[0];
   }
   if (what == "log") {
     if (rest.empty()) return "expect log needs a text";

@@ -2,6 +2,7 @@
 
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -67,8 +68,10 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
-  // The outfit item, nitro, repair, revive and level skip are granted by their screens,
-  // none of which is in this scene.
+  // The outfit item, nitro, repair and revive are granted by their screens, none of
+  // which is in this scene.
+  if (isLevelSkiped)
+    if (GamePlayManager* hub = GamePlayManager::Instance.get()) hub->OnClickNext();
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

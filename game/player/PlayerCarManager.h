@@ -88,6 +88,10 @@ class PlayerCarManager : public Behaviour {
   void EnterTunnel(bool entering);
   void LeaveChallengeMarker();
   void DestructionBox(GameObject& box);
+  // A level's checkpoint: counts it and lights the next one (PlayerCarManagerLevels.cpp).
+  void PassCheckPoint(GameObject& checkpoint);
+  void PlayPanelIntroThenHide(const Ref<GameObject>& panel);
+  void PlayPanelOutroThenHide(const Ref<GameObject>& panel);
   void PushBall(const Collision& collision);
 
   // This component slowed time for a challenge marker (and only then restores it).

@@ -57,6 +57,7 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
+  RegisterLevelCalls();
 }
 
 // ---------------------------------------------------------------- engine steps
@@ -201,6 +202,7 @@ void GamePlayManager::InitializeObjects() {
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
+  InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
   if (isAcradeGame) Show(weaponAlertPanel, false);
   if (!PlayerPrefs::HasKey("EnteredToGame")) PlayerPrefs::SetInt("EnteredToGame", 1);
@@ -246,6 +248,7 @@ void GamePlayManager::DispatchMode() {
   switch (Mode()) {
     case kModeMission:
       Show(allCheckPoints_Parent, false);
+      StartLevels(PlayerPrefs::GetInt("Misson"));
       Debug::Log("Mode Selected Level Statrt");
       break;
     case kModeFreeRide:
@@ -254,6 +257,7 @@ void GamePlayManager::DispatchMode() {
       break;
     case kModeRacing:
       challangeName = "Racing";
+      StartChallange(challangeName);
       Debug::Log("Challange Name Racing" + challangeName);
       Debug::Log("Mode Selected Racing Statrt");
       break;
@@ -317,6 +321,7 @@ void GamePlayManager::TrafficActive(bool show) { Show(trafficCarsContainer, show
 void GamePlayManager::Mode_Change(int mode) {
   PlayerPrefs::SetInt("modeselected", mode);
   Show(Loading, true);
+  Invoke("OnClickRestart", 2);
 }
 
 void GamePlayManager::Mode_Change_Cancel() { PlayerPrefs::SetInt("ModeChangeCancel", 1); }
