@@ -87,7 +87,23 @@ void Animator::AddState(const std::string& name, const AnimatorStateSettings& se
 }
 
 void Animator::AddTransition(const AnimatorTransitionSettings& transition) {
-  if (ValidLayer(transition.layer)) transitions_.push_back(transition);
+  if (!ValidLayer(transition.layer)) return;
+  // Declared states and parameters only, so a broken transition is reported once, not every frame.
+  const auto& states = layers_[static_cast<size_t>(transition.layer)].states;
+  auto declared = [&states](const std::string& name) {
+    return std::any_of(states.begin(), states.end(), [&name](const State& st) { return st.name == name; });
+  };
+  for (const std::string* name : {&transition.from, &transition.to})
+    if ((name == &transition.to || !name->empty()) && !declared(*name)) {
+      Debug::LogWarning("Animator transition ignored: State could not be found: " + *name);
+      return;
+    }
+  for (const AnimatorCondition& c : transition.conditions)
+    if (!parameters_.count(StringToHash(c.parameter))) {
+      Debug::LogWarning("Animator transition ignored: Parameter '" + c.parameter + "' does not exist.");
+      return;
+    }
+  transitions_.push_back(transition);
 }
 
 void Animator::AttachBehaviour(int layer, const std::string& state, const std::string& machine,

@@ -68,6 +68,13 @@ TEST_F(AnimatorTest, UnknownNamesLayersAndKindsAreWarnedAboutAndChangeNothing) {
   Step();
   EXPECT_EQ(animator->currentState(), "Idle");
   EXPECT_TRUE(Logged("State could not be found: Nowhere"));
+
+  using T = AnimatorTransitionSettings;
+  animator->AddTransition(T::Between("Idle", "Nowhere").ExitTime(0));
+  animator->AddTransition(T::Between("Idle", "Walk").When(AnimatorConditionMode::If, "Missing"));
+  Step(20);
+  EXPECT_EQ(animator->currentState(), "Idle");
+  EXPECT_EQ(engine->log().Count("Animator transition ignored"), 2);  // once each, not per frame
 }
 
 TEST_F(AnimatorTest, NormalizedTimeFollowsLengthStateSpeedMultiplierAndAnimatorSpeed) {
