@@ -170,7 +170,8 @@ class Animator : public Behaviour {
   int GetLayerIndex(const std::string& name) const;  // -1 when absent
 
   // ---- playing; a layer of -1 means the first layer that has the state. The change
-  // takes effect at the animator's next step. A negative normalized time keeps 0.
+  // takes effect at the animator's next step. Without a normalized time (negative) a
+  // state starts at 0, and the state that already plays goes on undisturbed.
   void Play(const std::string& stateName, int layer = -1, float normalizedTime = -1);
   void Play(int stateHash, int layer = -1, float normalizedTime = -1);
   void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1,
@@ -186,6 +187,7 @@ class Animator : public Behaviour {
 
   // ---- target matching: during the window start..end of the base layer's current state
   // (normalized time) the object is carried to the pose, only while no transition runs.
+  // Headless there is no skeleton: the object itself moves, whichever body part is named.
   void MatchTarget(Vector3 position, Quaternion rotation, AvatarTarget target, const MatchTargetWeightMask& mask,
                    float startNormalizedTime, float targetNormalizedTime = 1);
   bool isMatchingTarget() const { return match_.active; }
