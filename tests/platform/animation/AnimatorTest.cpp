@@ -235,7 +235,9 @@ class Script : public StateMachineBehaviour {
   explicit Script(std::vector<std::string>& log) : log_(log) {}
   void OnStateEnter(Animator&, const AnimatorStateInfo& i, int) override { Add("Enter", i); }
   void OnStateEnter(Animator&, const AnimatorStateInfo& i, int, AnimatorControllerPlayable) override { Add("enter", i); }
-  void OnStateUpdate(Animator&, const AnimatorStateInfo& i, int) override { Add("Update", i); }
+  void OnStateUpdate(Animator& a, const AnimatorStateInfo& i, int layer) override {
+    Add(a.IsInTransition(layer) ? "Fading" : "Update", i);
+  }
   void OnStateExit(Animator&, const AnimatorStateInfo& i, int) override { Add("Exit", i); }
   void OnStateExit(Animator&, const AnimatorStateInfo& i, int, AnimatorControllerPlayable) override { Add("exit", i); }
   void OnStateMachineEnter(Animator&, int) override { log_.push_back("MachineEnter"); }
@@ -266,9 +268,10 @@ TEST_F(AnimatorTest, BehaviourCallbacksFrameByFrame) {
       {"default state enters", nullptr, {"Enter Idle", "enter Idle"}},
       {"then updates", nullptr, {"Update Idle"}},
       {"a fade enters the next state", [](Animator& a) { a.CrossFadeInFixedTime("Walk", 0.2f); },
-       {"Enter Walk", "enter Walk", "Update Idle"}},
-      {"both update during the fade", nullptr, {"Update Idle", "Update Walk"}},
-      {"the fade ends: source exits", nullptr, {"Exit Idle", "exit Idle", "Update Walk"}},
+       {"Enter Walk", "enter Walk", "Fading Idle"}},
+      {"both update during the fade", nullptr, {"Fading Idle", "Fading Walk"}},
+      {"the fade ends: source exits, the first frame without a transition", nullptr,
+       {"Exit Idle", "exit Idle", "Update Walk"}},
       {"play switches at once into a machine", [](Animator& a) { a.Play("Get_In"); },
        {"Exit Walk", "exit Walk", "MachineEnter", "Enter Get_In", "enter Get_In"}},
       {"inside the machine", nullptr, {"Update Get_In"}},

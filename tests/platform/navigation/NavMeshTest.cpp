@@ -28,6 +28,14 @@ struct YardTest : EngineTest {
       box("Loose", {-5, 1, -5}, {2, 2, 2})->AddComponent<Rigidbody>();
       GameObject* hidden = box("Hidden", {5, 1, -5}, {2, 2, 2});
       hidden->SetActive(false);
+      GameObject* ball = GameObject::Create("Boulder");
+      ball->transform().SetPosition({6, 1, 0});
+      ball->AddComponent<SphereCollider>()->SetRadius(1);
+      // A deck of two triangles (and one broken one) three metres up.
+      auto deck = std::make_shared<Mesh>();
+      deck->vertices = {{2, 3, -9}, {6, 3, -9}, {6, 3, -6}, {2, 3, -6}};
+      deck->triangles = {0, 1, 2, 0, 2, 3, 0, 1, 7};
+      GameObject::Create("Deck")->AddComponent<MeshCollider>()->SetSharedMesh(deck);
       auto* volume = GameObject::Create("Volume")->AddComponent<NavMeshBakeVolume>();
       volume->settings.center = {0, 2, 0};
       volume->settings.size = {24, 8, 24};
@@ -51,6 +59,8 @@ TEST_F(YardTest, OnlyStaticSolidActiveCollidersBlockTheWay) {
   EXPECT_TRUE(OnMesh({5, 0, -5}));   // nor an inactive object
   EXPECT_TRUE(OnMesh({-6, 2, 6}));   // the stage's top is walkable too
   EXPECT_FALSE(OnMesh({-6, 0, 6}));  // but not the floor inside it
+  EXPECT_FALSE(OnMesh({6, 0, 0}));   // under a round obstacle
+  EXPECT_TRUE(OnMesh({4, 3, -7.5f}));  // a mesh counts from above
   NavMeshPath path;
   ASSERT_TRUE(NavMesh::CalculatePath({-3, 0, 0}, {3, 0, 0}, NavMesh::AllAreas, path));
   EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
