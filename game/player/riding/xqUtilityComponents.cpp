@@ -55,15 +55,6 @@ void xqResetParticleLoop::ResetParticleLoop(bool loop) {
     if (ParticleSystem* p = particleSystems[static_cast<size_t>(i)].get()) p->loop = loop;
 }
 
-bool xqScrollRect::OnBeginDrag() {
-  dragging_ = useDrag;
-  return dragging_;
-}
-
-void xqScrollRect::OnDrag(Vector2 delta) {
-  if (dragging_) contentPosition = contentPosition + delta;
-}
-
 void xqSimpleFollowTopDown::Update() {
   if (!target) return;
   CameraZoomInput();

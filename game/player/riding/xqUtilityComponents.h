@@ -12,6 +12,7 @@
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/ScrollView.h"
 
 namespace com::kestrun::games {
 
@@ -50,19 +51,16 @@ class xqResetParticleLoop : public Behaviour {
   void ResetParticleLoop(bool loop);
 };
 
-// A scroll view whose drag starts only while `useDrag` is set.
-class xqScrollRect : public Behaviour {
+// A scroll view whose drag starts only while `useDrag` is set; a refused drag moves nothing.
+class xqScrollRect : public ScrollRect {
  public:
   bool useDrag = true;
-  Vector2 contentPosition;
-  bool dragging() const { return dragging_; }
-  // False when the drag is refused.
-  bool OnBeginDrag();
-  void OnDrag(Vector2 delta);
-  void OnEndDrag() { dragging_ = false; }
-
- private:
-  bool dragging_ = false;
+  void OnBeginDrag(PointerEventData& e) override {
+    if (useDrag) ScrollRect::OnBeginDrag(e);
+  }
+  void OnDrag(PointerEventData& e) override {
+    if (dragging()) ScrollRect::OnDrag(e);
+  }
 };
 
 enum class GizmoType { Sphere = 0, Cube = 1 };

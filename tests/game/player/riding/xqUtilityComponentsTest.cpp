@@ -6,6 +6,8 @@
 #include "game/player/riding/xqAudioPlayer.h"
 #include "game/player/riding/xqIgnoreColliders.h"
 #include "game/player/riding/xqUtilityComponents.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "tests/platform/physics/PhysicsTestWorld.h"
 
 namespace com::kestrun::games {
@@ -154,15 +156,41 @@ TEST_F(RidingUtilityTest, ParticleLoopsSoundsDetachAndScrolling) {
   detach->RemoveParent();
   EXPECT_EQ(part->transform().parent(), nullptr);
   EXPECT_EQ(removed, 1);
+}
 
-  auto* scroll = GameObject::Create("List")->AddComponent<xqScrollRect>();
-  EXPECT_TRUE(scroll->OnBeginDrag());
-  scroll->OnDrag({0, 30});
-  scroll->OnEndDrag();
+TEST_F(RidingUtilityTest, AScrollViewThatRefusesTheDragStaysPut) {
+  engine->Subsystem<EventSystem>();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* view = GameObject::Create("View", &canvas->transform());
+  view->AddComponent<Image>();
+  view->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+  view->transform().SetPosition({500, 500, 0});
+  auto* content = GameObject::Create("List", &view->transform())->AddComponent<RectTransform>();
+  content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
+  content->sizeDelta = {200, 400};
+  auto* scroll = view->AddComponent<xqScrollRect>();
+  scroll->content = content;
+  scroll->horizontal = false;
+  Frames(1);
+  auto stroke = [this] {
+    InputState& in = engine->Subsystem<InputState>();
+    in.BeginTouch(0, {500, 480});
+    Frames(1);
+    for (int i = 1; i <= 5; ++i) {
+      in.MoveTouch(0, {500, 480.0f + 10 * static_cast<float>(i)});
+      Frames(1);
+    }
+    in.EndTouch(0, {500, 530});
+    Frames(1);
+  };
   scroll->useDrag = false;
-  EXPECT_FALSE(scroll->OnBeginDrag());
-  scroll->OnDrag({0, 30});
-  EXPECT_EQ(scroll->contentPosition, Vector2(0, 30));
+  stroke();
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+  EXPECT_FALSE(scroll->dragging());
+  scroll->useDrag = true;
+  stroke();
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
 }
 
 }  // namespace
