@@ -93,6 +93,27 @@ TEST_F(RidingUtilityTest, IgnoredCollidersArePairedAtTheEndOfTheFirstFrame) {
   ignore->IgnoreColliders(body, nullptr, true);
 }
 
+TEST_F(RidingUtilityTest, TheTopDownCameraFollowsItsTargetAtAWheelZoomedHeight) {
+  GameObject* car = GameObject::Create("Car");
+  car->transform().SetPosition({10, 0, 5});
+  auto* follow = GameObject::Create("TopCamera")->AddComponent<xqSimpleFollowTopDown>();
+  Frames(1);
+  EXPECT_EQ(follow->transform().position(), Vector3(0, 0, 0));  // nothing to follow yet
+  follow->target = car;
+  Frames(1);
+  EXPECT_EQ(follow->transform().position(), Vector3(10, 0, 5));  // height 0 until the wheel turns
+  engine->Subsystem<InputState>().ScrollMouse(-0.5f);
+  Frames(1);
+  EXPECT_EQ(follow->height.now, 50);
+  EXPECT_EQ(follow->transform().position(), Vector3(10, 50, 5));
+  engine->Subsystem<InputState>().ScrollMouse(-9);
+  Frames(1);
+  EXPECT_EQ(follow->height.now, 300);  // no higher than its range
+  engine->Subsystem<InputState>().ScrollMouse(5);
+  Frames(1);
+  EXPECT_EQ(follow->height.now, 10);
+}
+
 TEST_F(RidingUtilityTest, BillboardFacesTheCurrentMainCamera) {
   GameObject* label = GameObject::Create("Label");
   label->AddComponent<xqBillboard>();
