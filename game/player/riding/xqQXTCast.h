@@ -42,7 +42,8 @@ class xqQXTCast {
   virtual void ClearResult();
   // The nearest hit among the first `hitCount` that is farther than 0 and neither
   // filtered nor tagged to be ignored; returns how many of them were valid.
-  virtual int GetClosestHit(int hitCount, IQXTColliderFilter* filter, std::span<RaycastHit> buffer, RaycastHit& closest);
+  virtual int GetClosestHit(int hitCount, IQXTColliderFilter* filter, std::span<RaycastHit> buffer,
+                            RaycastHit& closest);
   virtual int GetClosestHit(int hitCount, const xqTagList& ignoreTags, IQXTColliderFilter* filter,
                             std::span<RaycastHit> buffer, RaycastHit& closest);
   // A new list of the first `hitCount` colliders less the filtered and tagged ones.
@@ -73,7 +74,8 @@ class xqQXTRayCast : public xqQXTCast {
   xqQXTRayCast(Vector3 origin_, float maxDistance_, float backOff_ = 0)
       : xqQXTCast(backOff_), origin(origin_), maxDistance(maxDistance_) {}
 
-  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);
+  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers,
+            IQXTColliderFilter* filter = nullptr);
   void Cast(const Transform& node, const xqTagList& ignoreTags, Vector3 direction, int layerMask, QTI triggers,
             IQXTColliderFilter* filter = nullptr);
   void Cast(Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);
@@ -95,7 +97,8 @@ class xqQXTSphereCast : public xqQXTCast {
   xqQXTSphereCast(Vector3 origin_, float radius_, float maxDistance_, float backOff_ = 0)
       : xqQXTCast(backOff_), origin(origin_), radius(radius_), maxDistance(maxDistance_) {}
 
-  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);
+  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers,
+            IQXTColliderFilter* filter = nullptr);
   void Cast(const Transform& node, const xqTagList& ignoreTags, Vector3 direction, int layerMask, QTI triggers,
             IQXTColliderFilter* filter = nullptr);
   void Cast(Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);
@@ -150,7 +153,8 @@ class xqQXTCapsuleCast : public xqQXTCast {
   xqQXTCapsuleCast(Vector3 origin1_, Vector3 origin2_, float radius_, float maxDistance_, float backOff_ = 0)
       : xqQXTCast(backOff_), origin1(origin1_), origin2(origin2_), radius(radius_), maxDistance(maxDistance_) {}
 
-  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);
+  void Cast(const Transform& node, Vector3 direction, int layerMask, QTI triggers,
+            IQXTColliderFilter* filter = nullptr);
   void Cast(const Transform& node, const xqTagList& ignoreTags, Vector3 direction, int layerMask, QTI triggers,
             IQXTColliderFilter* filter = nullptr);
   void Cast(Vector3 direction, int layerMask, QTI triggers, IQXTColliderFilter* filter = nullptr);

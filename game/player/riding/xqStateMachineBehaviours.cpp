@@ -28,7 +28,8 @@ void xqTimeScaleSMB::SetTimeScale() { Time::SetTimeScale(targetTimeScale); }
 void xqTriggerSoundSMB::PlayClip(Animator& animator) {
   if (!audioSourceTemplate || clipList.empty()) return;
   if (!audioSourceObject)
-    audioSourceObject = Object::Instantiate(audioSourceTemplate, animator.transform().position(), Quaternion::identity());
+    audioSourceObject =
+        Object::Instantiate(audioSourceTemplate, animator.transform().position(), Quaternion::identity());
   AudioSource* source = audioSourceObject ? audioSourceObject->GetComponent<AudioSource>() : nullptr;
   if (!source) return;
   source->pitch = Random::Range(1 - randomPitchRange, 1 + randomPitchRange);
