@@ -292,7 +292,8 @@ bool Animator::IsInTransition(int layer) const {
 
 const std::string& Animator::currentState() const {
   const Layer& base = layers_.front();
-  return base.current.state < 0 ? noState_ : base.states[static_cast<size_t>(base.current.state)].name;
+  int state = base.pending && base.pendingDuration <= 0 ? base.pendingState : base.current.state;
+  return state < 0 ? noState_ : base.states[static_cast<size_t>(state)].name;
 }
 
 // ---------------------------------------------------------------- callbacks

@@ -182,7 +182,8 @@ class Animator : public Behaviour {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;  // empty outside a transition
   bool IsInTransition(int layer) const;
-  // The base layer's current state name (for tests and logs).
+  // The base layer's state by name, for tests and logs: the state a Play asked for
+  // counts at once, before the step that makes it current for the state information.
   const std::string& currentState() const;
 
   // ---- target matching: during the window start..end of the base layer's current state

@@ -300,15 +300,20 @@ class FrameOrder : public Behaviour {
   Routine Watch() {
     for (;;) {
       co_await NextFrame{};
-      seen.push_back("routine:" + GetComponent<Animator>()->currentState());
+      seen.push_back("routine:" + State());
     }
   }
   void Start() override { StartCoroutine(Watch()); }
   void Update() override {
     if (Time::frameCount() == 3) GetComponent<Animator>()->Play("Walk");
-    seen.push_back("update:" + GetComponent<Animator>()->currentState());
+    seen.push_back("update:" + State());
   }
-  void LateUpdate() override { seen.push_back("late:" + GetComponent<Animator>()->currentState()); }
+  void LateUpdate() override { seen.push_back("late:" + State()); }
+
+ private:
+  std::string State() const {
+    return GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Walk") ? "Walk" : "Idle";
+  }
 };
 
 TEST_F(AnimatorTest, StepsAfterRoutinesAndBeforeLateUpdate) {
@@ -321,7 +326,8 @@ TEST_F(AnimatorTest, StepsAfterRoutinesAndBeforeLateUpdate) {
   animator->SetEnabled(false);
   animator->Play("Enter");
   Step(2);
-  EXPECT_EQ(animator->currentState(), "Walk");
+  EXPECT_EQ(animator->currentState(), "Enter");  // asked for
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));  // but not stepped into
 }
 
 }  // namespace
