@@ -53,4 +53,6 @@ void TriggerVolumes(Hub& hub, GameObject* world);
 void Traffic(Hub& hub, GameObject* world);
 // The casino hall, the villa's rooms and stations, and their panels.
 void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
+// The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
+void NavigationVolume(GameObject* world);
 }  // namespace scenes::gameplay

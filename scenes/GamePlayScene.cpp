@@ -52,6 +52,8 @@ void OnFoot(Hub& hub) {
   Animator* animator = player->AddComponent<Animator>();
   animator->AddBool("isMobile");
   animator->AddState("Idle");
+  for (const char* layer : {"UnderBody", "RightArm", "LeftArm", "UpperBody", "FullBody", "Phone", "Riding", "Hands"})
+    animator->AddLayer(layer, 0, layer == std::string("Hands"));
   hub.tpsPlayer = player;
   GameObject* cam = build::Object("tpsCam");
   build::Object("ThirdPersonCamera", cam)->AddComponent<Camera>();
@@ -201,6 +203,7 @@ void BuildGamePlay() {
   TriggerVolumes(*hub, world);
   Traffic(*hub, world);
   BuildLevels(*hub, world);
+  NavigationVolume(world);
   hub->allCheckPoints_Parent = build::Object("allCheckPoints_Parent", world, false);
   hub->racingObject = build::Object("racingObject", world, false);
   hub->checkPointPrefeb = build::Object("checkPointPrefeb", world, false);

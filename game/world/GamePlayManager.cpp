@@ -386,7 +386,10 @@ void GamePlayManager::MapOpen(bool open) {
 
 void GamePlayManager::MobileOnOff(bool on) {
   if (tpsPlayer)
-    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) animator->SetBool("isMobile", on);
+    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) {
+      animator->SetBool("isMobile", on);
+      animator->SetLayerWeight(6, on ? 1.0f : 0.0f);
+    }
 }
 
 void GamePlayManager::releasecar() {
