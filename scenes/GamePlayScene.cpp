@@ -19,6 +19,7 @@
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/GamePlayAreas.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -109,6 +110,7 @@ void CarParts(GameObject& root, const CarDesign& d) {
   manager->playerStartingPostion = build::Object("playerStartingPostion", &root);
   manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
+  DressPlayerCar(root, *manager, name);
 }
 
 Prefab PlayerCar(const CarDesign& d) {
@@ -398,6 +400,8 @@ void BuildGamePlay() {
   GameObject* weather = build::Object("Weather", world);
   hub->rainParticeles.push_back(build::Object("rainParticeles", weather, false));
   hub->snowParticeles.push_back(build::Object("snowParticeles", weather, false));
+  BuildWeather(*hub, world);
+  BuildStreetLife(*hub, world);
 
   Cameras(*hub);
   OnFoot(*hub);
@@ -407,6 +411,8 @@ void BuildGamePlay() {
   hub->uiCanvas = canvas;
   DrivingControls(*hub, canvas);
   Hud(*hub, canvas);
+  BuildDamagePanels(*hub, canvas);
+  BuildPolice(*hub, world, canvas);
   Settings(*hub, canvas);
 }
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/StaticState.h"
@@ -64,8 +65,12 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
-  // The outfit item, nitro, repair, revive and level skip are granted by their screens,
-  // none of which is in this scene.
+  if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
+    if (isHealthFill) hub->HealthFilled();
+    if (isRevived) hub->RevivedPurchased(true);
+  }
+  // The outfit item, nitro and level skip are granted by their screens, none of which is
+  // in this scene.
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

@@ -187,7 +187,11 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   }
   if (OfferFor(tag)) OfferChallenge(go);
   if (tag == "LevelFailed" && !hasCollidedWithPlane) FailurePlane();
-  if (tag == "Water") isWater = true;
+  if (tag == "Water") {
+    isWater = true;
+    StartCoroutine(RespawnAfterFailure());
+  }
+  if (tag == "TrafficCar" && go.name() == "POLICE_CAR") PoliceSensor(go);
   if (tag == "LevelComplete") LevelComplete(go);
   if (tag == "Tunnel") EnterTunnel(true);
   if (tag == "NoGravity") {
@@ -237,7 +241,10 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
 void PlayerCarManager::FailurePlane() {
   collisionCount -= 1;
   hasCollidedWithPlane = true;
-  if (maxHits < collisionCount) return;  // a hit to spare: the car is put back
+  if (maxHits < collisionCount) {  // a hit to spare: the car is put back
+    StartCoroutine(RespawnAfterFailure());
+    return;
+  }
   if (GamePlayManager* hub = Hub()) SetActive(hub->hitAnimatedText, false);
 }
 
@@ -288,6 +295,7 @@ void PlayerCarManager::LeaveChallengeMarker() {
 void PlayerCarManager::OnCollisionEnter(const Collision& collision) {
   GameObject& other = collision.gameObject();
   if (other.CompareTag("woodenbox2")) DestructionBox(other);
+  if (other.CompareTag("PoliceCar")) RammedPoliceCar(other);
   if ((other.name() == "Football" || other.name() == "Disc") && collision.rigidbody) PushBall(collision);
 }
 

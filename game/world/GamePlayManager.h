@@ -11,13 +11,18 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/media/Material.h"
 #include "platform/ui/Ui.h"
 
 class AdmobAdsManager;
 class AudioSource;
 class Camera;
 class CarCamera;
+class CarController;
 class GameObject;
+class Light;
+class Material;
 class SettingsManager;
 
 class GamePlayManager : public Behaviour {
@@ -146,6 +151,80 @@ class GamePlayManager : public Behaviour {
   bool testlevels = false;
   int testmode = 0;
   int testlevel = 0;
+
+  // ================================================================ weather, damage, police
+  // ---- weather
+  Material* sunnySky = nullptr;
+  Material* nightSky = nullptr;
+  Material* rainySky = nullptr;
+  Material* snowSky = nullptr;
+  // The car body tint the weather sets; no showroom car uses it.
+  Material* carMaterial = nullptr;
+  Ref<Light> directionalLight;
+  Ref<GameObject> refelection;
+  Texture cubMapRefelection;
+  std::vector<Ref<GameObject>> thunderLighting;
+  // The city's shared materials; the weather tints and retextures them by index.
+  std::vector<Material*> envMaterials;
+  std::vector<Texture> sunnyTextures, snowTextures, nightTextures;
+  Ref<GameObject> fadeInOutPanel;
+
+  // ---- damage, destroyed car and revive
+  Ref<Text> displayDamageText;
+  Prefab destroyedCarObj;
+  Ref<GameObject> destroyCar;
+  Ref<GameObject> wastedPanel1;
+  Ref<GameObject> revivePanel;
+  Ref<GameObject> racingWastedPanel;
+  Ref<GameObject> racingRevivePanel;
+  Ref<Canvas> mapCanvas;
+  Ref<GameObject> carResetBtn;
+
+  // ---- police
+  Ref<GameObject> policeCarsParent;
+  Prefab policeChasingCar;
+  Ref<GameObject> spawnedPoliceCar;
+  Ref<GameObject> policeLight;
+  Ref<GameObject> escapedPanel;
+  Ref<GameObject> carExitBtn;
+  Ref<GameObject> timer;
+  Ref<GameObject> ClockIcon;
+
+  // Weather: applies the stored "Environment"; stores the next one; the cycle.
+  void Environment();
+  void SwitchWeather();
+  static std::string GetNextEnvironment(const std::string& weather);
+  Routine ThunderStart();
+
+  // Damage: the bar lowered by what the car took since the last check, and its effects.
+  void CheckCarDamage();
+  void SpawnDestroyedCar();
+  void OnCloseRevivePanel();
+  void WatchVideoToFillHealth();
+  void WatchVideoToRevived();
+  void WatchVideoToSkipLevel();
+  void HealthFilled();
+  void RevivedPurchased(bool isPurchased);
+  void RevivedSuccessfully();
+  // The revive panel's coin button: revives only when the wallet holds the price.
+  void OnClickReviveWithCoins();
+  void OnClickRepairCar();
+  void OnClickResetCar();
+  Routine DestroyedCarSequence();
+  Routine ShowRevivePanelAgain();
+  Routine ReleaseCarAfterReset();
+
+ private:
+  // Runs the damage check when the car's damage has risen since the last one.
+  void WatchCarDamage();
+  bool RacingChallenge() const;
+  Camera* ActiveCamera() const;
+  CoroutineHandle thunder_;
+  Ref<CarController> damageCheckedCar_;
+  float damageChecked_ = 0;
+
+ public:
+  // ================================================================
 
   void Awake() override;
   void OnEnable() override;
