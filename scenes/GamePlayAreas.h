@@ -1,21 +1,59 @@
 #pragma once
-// Areas of the open world built in their own files; BuildGamePlay calls each with one line.
+// The areas of the open world "GamePlay", one builder per area, and the small placing
+// helpers they share. BuildGamePlay calls each area with one line.
 #include <string>
 
-class GameObject;
-class GamePlayManager;
-class PlayerCarManager;
+#include "game/player/PlayerCarManager.h"
+#include "game/world/GamePlayManager.h"
+#include "platform/physics/Collider.h"
+#include "scenes/SceneBuilding.h"
 
-namespace scenes {
+namespace scenes::gameplay {
+using Hub = GamePlayManager;
+
+inline GameObject* Marker(const std::string& name, GameObject* parent, Vector3 position, float yaw = 0) {
+  GameObject* go = build::Object(name, parent);
+  go->transform().SetPosition(position);
+  go->transform().SetRotation(Quaternion::Euler(0, yaw, 0));
+  return go;
+}
+
+inline GameObject* Box(const std::string& name, GameObject* parent, Vector3 position, Vector3 size,
+                       const std::string& tag = "Untagged", bool trigger = false) {
+  GameObject* go = Marker(name, parent, position);
+  go->SetTag(tag);
+  auto* box = go->AddComponent<BoxCollider>();
+  box->SetSize(size);
+  box->SetIsTrigger(trigger);
+  return go;
+}
+
+inline GameObject* Volume(const std::string& name, GameObject* parent, Vector3 position, Vector3 size,
+                          const std::string& tag) {
+  return Box(name, parent, position, size, tag, true);
+}
+
+// The showroom's cars as loadable templates, by "SelectedVehicle".
+void PlayerCars(Hub& hub);
+
+// The city: ground, roads, buildings and the sun.
+void Ground(GameObject* world);
+// Spawn points, the villa and the casino.
+void Places(Hub& hub, GameObject* world);
+void StreetProps(Hub& hub, GameObject* world);
+// The tagged volumes the player's car reacts to, the destruction boxes, the football, water.
+void TriggerVolumes(Hub& hub, GameObject* world);
+void Traffic(Hub& hub, GameObject* world);
+
 // Sky, sun, lightning, the reflection probe and the city's weathered materials.
-void BuildWeather(GamePlayManager& hub, GameObject* world);
+void BuildWeather(Hub& hub, GameObject* world);
 // The damage bar's text, the wreck, the wasted and revive panels and their buttons.
-void BuildDamagePanels(GamePlayManager& hub, GameObject* canvas);
+void BuildDamagePanels(Hub& hub, GameObject* canvas);
 // The police: the chasing car, the parked police cars, the light and escape panel.
-void BuildPolice(GamePlayManager& hub, GameObject* world, GameObject* canvas);
+void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas);
 // Pedestrians, enemies, walkers, the traffic's templates and lanes, the dummy car.
-void BuildStreetLife(GamePlayManager& hub, GameObject* world);
+void BuildStreetLife(Hub& hub, GameObject* world);
 // What every player car carries for damage and the police: smoke, fire, fire textures,
 // its police template and the probe's layers.
 void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& name);
-}  // namespace scenes
+}  // namespace scenes::gameplay

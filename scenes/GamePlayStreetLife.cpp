@@ -26,9 +26,8 @@
 #include "scenes/GamePlayAreas.h"
 #include "scenes/SceneBuilding.h"
 
-namespace scenes {
+namespace scenes::gameplay {
 namespace {
-using Hub = GamePlayManager;
 
 // Buildings stand on their own layer so the police probe can tell them from the ground.
 constexpr int kGroundLayer = 0;
@@ -383,4 +382,4 @@ void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& 
   car.groundLayer = LayerMask::Of(kGroundLayer);
   car.buildingLayer = LayerMask::Of(kBuildingLayer);
 }
-}  // namespace scenes
+}  // namespace scenes::gameplay
