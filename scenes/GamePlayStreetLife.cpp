@@ -21,6 +21,7 @@
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/packages/waypoints/WaypointMover.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GamePlayAreas.h"
@@ -32,6 +33,9 @@ namespace {
 // Buildings stand on their own layer so the police probe can tell them from the ground.
 constexpr int kGroundLayer = 0;
 constexpr int kBuildingLayer = 9;
+// A fallen person's limbs neither strike nor damage the car that knocked them down.
+constexpr int kRagdollLayer = 10;
+constexpr int kPlayerCarLayer = 25;
 
 GameObject* At(const std::string& name, GameObject* parent, Vector3 position, float yaw = 0, bool active = true) {
   GameObject* go = build::Object(name, parent, active);
@@ -58,6 +62,7 @@ Prefab Ragdoll(const std::string& name) {
   return Prefab{name, [](GameObject& root) {
                   for (const char* part : {"Hips", "Chest", "Head"}) {
                     GameObject* bone = build::Object(part, &root);
+                    bone->SetLayer(kRagdollLayer);
                     bone->AddComponent<Rigidbody>()->SetMass(10);
                     bone->AddComponent<SphereCollider>()->SetRadius(0.15f);
                   }
@@ -271,9 +276,13 @@ void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas) {
   if (GameObject* buildings = ChildNamed(world, "Buildings"))
     for (Transform* building : buildings->transform().children()) building->gameObject().SetLayer(kBuildingLayer);
   hub.policeChasingCar = ChasingPoliceCar();
+  // Parked along the west avenue, nose to tail, where a car can reach them.
+  float along = -160;
   for (auto& parked : hub.policeCars)
     if (GameObject* car = parked.get()) {
       car->SetTag("PoliceCar");
+      car->transform().SetPositionAndRotation({along, 0.7f, 0}, Quaternion::Euler(0, 90, 0));
+      along += 8;
       if (!hub.policeCarsParent && car->transform().parent()) hub.policeCarsParent = &car->transform().parent()->gameObject();
     }
   hub.policeLight = build::Panel("policeLight", canvas, false);
@@ -284,6 +293,7 @@ void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas) {
 }
 
 void BuildStreetLife(Hub& hub, GameObject* world) {
+  Physics::IgnoreLayerCollision(kRagdollLayer, kPlayerCarLayer);
   GameObject* streets = build::Object("Streets", world);
   // A crossing on the east road, and a few more people about the city.
   GameObject* crossing = build::Object("Crossing", streets);
