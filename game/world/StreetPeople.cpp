@@ -21,9 +21,12 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 bool StreetPerson::IsRunOver(const Collision& collision) {
   if (!collision.collider) return false;
   GameObject& other = collision.gameObject();
-  if (!other.CompareTag("Player") || other.layer() != kPlayerCarLayer) return false;
   CarController* car = other.GetComponent<CarController>();
-  return car && car->speed() > kRunOverSpeed;
+  return car && IsRunOverBy(other, car->speed());
+}
+
+bool StreetPerson::IsRunOverBy(const GameObject& other, float carSpeed) {
+  return other.CompareTag("Player") && other.layer() == kPlayerCarLayer && carSpeed > kRunOverSpeed;
 }
 
 void StreetPerson::PlayVoice() {

@@ -35,6 +35,7 @@ class StreetPerson : public Behaviour {
 
   // True when `collision` is the player's car (tag "Player", layer 25) going faster than 5.
   static bool IsRunOver(const Collision& collision);
+  static bool IsRunOverBy(const GameObject& other, float carSpeed);
 
  protected:
   // Falls: the ragdoll copy at this pose, the living body switched off, the voice.
