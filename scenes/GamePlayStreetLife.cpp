@@ -255,6 +255,7 @@ void BuildDamagePanels(Hub& hub, GameObject* canvas) {
   hub.displayDamageText = build::Label("displayDamageText", hud, "100%");
   hub.carResetBtn = &build::ButtonFor("OnClickResetCar", hud, &hub, &Hub::OnClickResetCar)->gameObject();
   build::ButtonFor("WatchVideoToFillHealth", hud, &hub, &Hub::WatchVideoToFillHealth);
+  build::ButtonFor("OnClickRepairCar", hud, &hub, &Hub::OnClickRepairCar);
   hub.fadeInOutPanel = build::Panel("fadeInOutPanel", canvas, false);
   GameObject* map = build::Object("mapCanvas", canvas);
   hub.mapCanvas = map->AddComponent<Canvas>();
@@ -299,7 +300,7 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   GameObject* crossing = build::Object("Crossing", streets);
   for (int i = 0; i < 3; ++i)
     Pedestrian(crossing, "Pedestrian" + std::to_string(i), {200, 0, -40.0f + i * 10}, i % 2 == 1);
-  Pedestrian(streets, "PedestrianByThePark", {-195, 0, 120}, true);
+  Pedestrian(streets, "PedestrianByThePark", {-186, 0, 120}, true);
   GameObject* enemies = build::Object("Enemies", streets);
   for (int i = 0; i < 2; ++i) {
     GameObject* enemy = At("Enemy" + std::to_string(i), enemies, {-230.0f, 0, -60.0f + i * 4});
@@ -308,7 +309,7 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   PedestrianWithRagdoll(streets, "PedestrianAI", {-150, 0, -100});
   Walker(streets, "Walker0", {-120, 0, 80}, {-120, 0, 20});
   Walker(streets, "Walker1", {120, 0, -80}, {80, 0, -80});
-  GameObject* cyclist = At("Cyclist", streets, {-180, 0, -200});
+  GameObject* cyclist = At("Cyclist", streets, {-180, 0, -215});
   for (const char* part : {"Hips", "Chest"}) {
     GameObject* bone = build::Object(part, cyclist);
     bone->AddComponent<Rigidbody>()->SetMass(10);

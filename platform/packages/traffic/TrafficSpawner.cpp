@@ -5,8 +5,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
 
-void TrafficSpawner::Start() { Refill(); }
-
 void TrafficSpawner::Update() {
   sinceRefill_ += Time::deltaTime();
   if (sinceRefill_ < spawnInterval) return;

@@ -3,7 +3,8 @@
 // on the lanes of the road grid, made from templates under a container object, each moved
 // along its lane by a TrafficLaneFollower. It keeps at most `totalCarCount` cars and
 // places at most `spawnAmount` at a time; what it made and finds destroyed or switched
-// off (a wreck, a pedestrian knocked down) it clears away and replaces.
+// off (a wreck, a pedestrian knocked down) it clears away and replaces. The first batch
+// comes one interval after start, so the limits set while the world starts apply to it.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -37,7 +38,6 @@ class TrafficSpawner : public Behaviour {
   // One refill now: clears what is gone and spawns up to the limits.
   void Refill();
 
-  void Start() override;
   void Update() override;
 
  private:

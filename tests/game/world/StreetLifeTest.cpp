@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/packages/carphysics/CarBuilder.h"
+#include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/packages/waypoints/WaypointMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -437,5 +438,21 @@ TEST_F(StreetTest, ACarPickMarkerKnowsItsCar) {
   ASSERT_NE(pick, nullptr);
   EXPECT_EQ(pick->carObject.get(), &pick->transform().parent()->gameObject());
   EXPECT_TRUE(pick->CompareTag("CarPick"));
+}
+}  // namespace
+
+namespace {
+TEST_F(StreetTest, TheTrafficFillsTheOuterRoadsWithinTheDevicesLimits) {
+  for (auto [memory, cars] : {std::pair{4096, 4}, {8192, 20}}) {
+    PlayerPrefs::SetInt("modeselected", 1);
+    LoadAndStart(memory);
+    Seconds(7);
+    auto* spawner = Object::FindObjectOfType<TrafficSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->liveCars(), cars) << memory;
+    EXPECT_GT(spawner->livePedestrians(), 0);
+    EXPECT_EQ(GamePlayManager::Instance->trafficCarsContainer->transform().childCount(),
+              spawner->liveCars() + spawner->livePedestrians());
+  }
 }
 }  // namespace

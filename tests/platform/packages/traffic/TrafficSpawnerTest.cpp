@@ -29,6 +29,8 @@ class TrafficTest : public EngineTest {
       spawner->pedestrianLanes = lanes;
     });
     Frames(1);
+    EXPECT_EQ(spawner->liveCars(), 0);
+    Seconds(1.05);  // the first batch comes one interval after start
   }
 };
 
@@ -37,7 +39,7 @@ TEST_F(TrafficTest, SpawnsInBatchesUpToTheTotalUnderTheContainer) {
   EXPECT_EQ(spawner->liveCars(), 3);
   EXPECT_EQ(spawner->livePedestrians(), 1);
   EXPECT_EQ(container->transform().childCount(), 4);
-  Seconds(1.1);
+  Seconds(1);
   EXPECT_EQ(spawner->liveCars(), 4);
   Seconds(3);
   EXPECT_EQ(spawner->liveCars(), 4);
@@ -46,8 +48,9 @@ TEST_F(TrafficTest, SpawnsInBatchesUpToTheTotalUnderTheContainer) {
 TEST_F(TrafficTest, CarsFollowTheirLaneAtTheirSpeed) {
   BootSpawner(1, 1);
   Transform* car = container->transform().children().front();
+  float z = car->position().z;
   Seconds(1);
-  EXPECT_NEAR(car->position().z, 10, 0.5f);
+  EXPECT_NEAR(car->position().z - z, 10, 0.5f);
   EXPECT_NEAR(car->position().x, 0, 1e-3f);
 }
 
@@ -62,7 +65,6 @@ TEST_F(TrafficTest, WreckedOrKnockedDownTrafficIsClearedAndReplaced) {
 
 TEST_F(TrafficTest, NoTemplatesOrLanesSpawnNothingAndShortLanesAreSkipped) {
   BootSpawner(3, 3, {{{{0, 0, 0}}, true}});
-  EXPECT_EQ(spawner->liveCars(), 0);
   EXPECT_TRUE(Logged("Traffic lane with fewer than two points skipped"));
   spawner->carLanes.clear();
   spawner->carTemplates.clear();
