@@ -9,6 +9,9 @@
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
+constexpr int kMaxFixedSteps = 8;
+// Objects that unload callbacks keep creating are dropped without callbacks after this.
+constexpr int kMaxUnloadRounds = 8;
 }  // namespace
 
 struct Engine::RoutineEntry {
@@ -115,19 +118,34 @@ std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(int buildIndex) {
 }
 
 void Engine::UnloadSceneObjects() {
-  std::vector<GameObject*> leaving;
-  for (auto& o : objects_)
-    if (o && o->sceneHandle_ != kPersistentScene) leaving.push_back(o.get());
-  for (GameObject* go : leaving)
-    for (auto& c : go->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableNotified_) {
-        b->enableNotified_ = false;
-        b->OnDisable();
+  // An OnDisable or OnDestroy may create objects; they belong to the leaving scene and go
+  // with it in a further round.
+  for (int round = 0;; ++round) {
+    std::vector<GameObject*> leaving;
+    std::string names;
+    for (auto& o : objects_)
+      if (o && o->sceneHandle_ != kPersistentScene) {
+        leaving.push_back(o.get());
+        if (round > 0 && !o->transform().parent()) names += (names.empty() ? "" : ", ") + o->name();
       }
-  for (GameObject* go : leaving)
-    for (auto& c : go->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
-  for (GameObject* go : leaving) DeleteObject(go);
+    if (leaving.empty()) return;
+    if (round > 0)
+      Debug::LogWarning("[scene] objects created while " + activeScene_.name + " unloads go with it: " + names);
+    if (round < kMaxUnloadRounds) {
+      for (GameObject* go : leaving)
+        for (auto& c : go->components_)
+          if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableNotified_) {
+            b->enableNotified_ = false;
+            b->OnDisable();
+          }
+      for (GameObject* go : leaving)
+        for (auto& c : go->components_)
+          if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->OnDestroy();
+    } else {
+      Debug::LogError("[scene] unload callbacks of " + activeScene_.name + " keep creating objects");
+    }
+    for (GameObject* go : leaving) DeleteObject(go);
+  }
 }
 
 void Engine::ProcessSceneLoads() {
@@ -490,7 +508,7 @@ void Engine::ForEachRunning(F&& f) {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->enableNotified_ && !b->destroyPending_) f(*b);
+    if (b && b->started_ && b->enableNotified_) f(*b);
   }
 }
 
@@ -519,7 +537,8 @@ void Engine::Frame(double unscaledSeconds) {
 
   clock_.fixedAccumulator += clock_.deltaTime;
   int steps = 0;
-  while (clock_.fixedDeltaTime > 0 && clock_.fixedAccumulator + kTimeEpsilon >= clock_.fixedDeltaTime && steps < 8) {
+  while (clock_.fixedDeltaTime > 0 && clock_.fixedAccumulator + kTimeEpsilon >= clock_.fixedDeltaTime &&
+         steps < kMaxFixedSteps) {
     clock_.fixedAccumulator -= clock_.fixedDeltaTime;
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.fixedStepCount++;
@@ -531,7 +550,7 @@ void Engine::Frame(double unscaledSeconds) {
     clock_.inFixedStep = false;
     steps++;
   }
-  if (steps == 8) clock_.fixedAccumulator = std::min(clock_.fixedAccumulator, clock_.fixedDeltaTime);
+  if (steps == kMaxFixedSteps) clock_.fixedAccumulator = 0;  // a stalled frame's backlog is dropped
 
   RunPendingStarts();
   ForEachRunning([](Behaviour& b) { b.Update(); });

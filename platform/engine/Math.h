@@ -27,6 +27,7 @@ struct Vector2 {
   Vector2 operator*(float s) const { return {x * s, y * s}; }
   bool operator==(const Vector2&) const = default;
   float magnitude() const { return std::sqrt(x * x + y * y); }
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
 };
 
 struct Vector3 {
@@ -69,6 +70,15 @@ struct Vector3 {
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+// A half line: where it starts and the way it goes (kept normalised).
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::forward();
+  Ray() = default;
+  Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;

@@ -36,10 +36,16 @@ int Screen::sleepTimeout() { return E().device().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { E().device().sleepTimeout = value; }
 ScreenOrientation Screen::orientation() { return E().device().orientation; }
 void Screen::SetOrientation(ScreenOrientation o) {
+  int value = static_cast<int>(o);
+  if (value < static_cast<int>(ScreenOrientation::Portrait) || value > static_cast<int>(ScreenOrientation::AutoRotation)) {
+    Debug::LogError("Screen: " + std::to_string(value) + " is not a screen orientation; ignored");
+    return;
+  }
   DeviceState& d = E().device();
+  // Turning the phone swaps the sides; letting it rotate freely keeps the present ones.
   bool portrait = o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
   bool wasPortrait = d.screenHeight > d.screenWidth;
-  if (portrait != wasPortrait) std::swap(d.screenWidth, d.screenHeight);
+  if (o != ScreenOrientation::AutoRotation && portrait != wasPortrait) std::swap(d.screenWidth, d.screenHeight);
   d.orientation = o;
 }
 int Screen::width() { return E().device().screenWidth; }

@@ -2,7 +2,8 @@
 // Colliders: box, sphere, capsule and static triangle mesh. A collider belongs to the
 // nearest body on its object or above it, or else is static. It joins the world when
 // enabled in an active object; disabling, deactivating or destroying it while it touches
-// something raises the exit callbacks of those pairs.
+// something raises the exit callbacks of those pairs at the next dispatch after a physics
+// step (to the sides that still exist then).
 //
 // Trigger and collision callbacks go to every behaviour on the collider's object (enabled
 // or not) and, for a collider on a child of a body, to the body's object too.

@@ -199,7 +199,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     DetachCollider(*e);
     col->entry_ = nullptr;
     std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
-    RaiseExitsOf(id);
+    EndPairsOf(id);
   });
 }
 
@@ -700,6 +700,10 @@ void PhysicsWorld::Impl::RaiseCallbacks() {
   }
   bool was = dispatching;
   dispatching = true;
+  // Pairs ended by a collider leaving the world since the last dispatch go first.
+  std::vector<PairRecord> left = std::move(leftPairs);
+  leftPairs.clear();
+  for (PairRecord& rec : left) Dispatch(rec, 2);
   for (auto& [key, rec] : touching)
     if (!current.count(key)) Dispatch(rec, 2);
   for (auto& [key, rec] : current) Dispatch(rec, touching.count(key) ? 1 : 0);
@@ -712,17 +716,10 @@ void PhysicsWorld::Impl::DropPairsOf(long long id) {
   std::erase_if(touching, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
 }
 
-void PhysicsWorld::Impl::RaiseExitsOf(long long id) {
-  std::vector<PairRecord> ended;
+void PhysicsWorld::Impl::EndPairsOf(long long id) {
   for (auto& [key, rec] : touching)
-    if (key.first == id || key.second == id) ended.push_back(rec);
+    if (key.first == id || key.second == id) leftPairs.push_back(rec);
   DropPairsOf(id);
-  if (ended.empty()) return;
-  bool was = dispatching;
-  dispatching = true;
-  for (PairRecord& rec : ended) Dispatch(rec, 2);
-  dispatching = was;
-  RunDeferred();
 }
 
 namespace {

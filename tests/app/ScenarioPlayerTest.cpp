@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <cctype>
 #include <sys/wait.h>
 
 #include "tests/support/RunnerFixture.h"
@@ -74,7 +75,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"key down F13\n", "test.txt:1: unknown key 'F13'\n"},
         FailureCase{"key W\n", "test.txt:1: key needs down or up and a key name\n"},
         FailureCase{"expect key \"open quote 1\n", "test.txt:1: malformed line: unclosed quote\n"},
-        FailureCase{"expect weather\n", "test.txt:1: unknown expectation 'weather'\n"}));
+        FailureCase{"expect weather\n", "test.txt:1: unknown expectation 'weather'\n"}),
+    [](const auto& p) {
+      // The script's words joined by underscores: "tap Nobody\n" runs as tap_Nobody.
+      std::string name;
+      for (const char* c = p.param.script; *c; ++c) {
+        bool word = std::isalnum(static_cast<unsigned char>(*c));
+        if (*c == '-') name += "minus";
+        else if (word) name += *c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+      }
+      while (!name.empty() && name.back() == '_') name.pop_back();
+      return name;
+    });
 
 TEST_F(ScenarioTest, AmbiguousTapsFail) {
   StartGame();

@@ -150,7 +150,9 @@ struct PhysicsWorld::Impl {
   // ---- callbacks
   void RaiseCallbacks();
   void Dispatch(physics_detail::PairRecord& pair, int kind);  // 0 enter, 1 stay, 2 exit
-  void RaiseExitsOf(long long colliderId);
+  // The pairs of a collider leaving the world end with their exits at the next dispatch,
+  // never in the middle of the code that disabled it; a side destroyed by then hears nothing.
+  void EndPairsOf(long long colliderId);
   void DropPairsOf(long long colliderId);
   void RunDeferred();
 
@@ -165,6 +167,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::map<PairKey, physics_detail::PairRecord> touching;  // pairs of the last step
+  std::vector<physics_detail::PairRecord> leftPairs;      // ended by a collider leaving, exits pending
   long long nextColliderId = 1;
 
   bool dispatching = false;

@@ -550,7 +550,13 @@ TEST_P(ResumeRule, ShowsOnlyOutsideStartupOnlineEnabledAndAllowed) {
 
 INSTANTIATE_TEST_SUITE_P(Truth, ResumeRule,
                          ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto& p) {
+                           return std::string(std::get<0>(p.param) ? "InStartup" : "AfterStartup") +
+                                  (std::get<1>(p.param) ? "Online" : "Offline") +
+                                  (std::get<2>(p.param) ? "Enabled" : "Disabled") +
+                                  (std::get<3>(p.param) ? "Allowed" : "Held");
+                         });
 
 TEST_F(ManagerTest, ResumeAdvertIsAllowedAgainByLoadAllAdsOrFiveSecondsAfterAClose) {
   BootLoaded();

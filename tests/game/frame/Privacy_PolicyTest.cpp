@@ -58,7 +58,12 @@ TEST_P(PrivacyAcceptedValues, OnlyOneSkipsThePanel) {
 
 INSTANTIATE_TEST_SUITE_P(Values, PrivacyAcceptedValues,
                          ::testing::Values(AcceptedCase{std::nullopt, false}, AcceptedCase{0, false},
-                                           AcceptedCase{1, true}, AcceptedCase{2, false}, AcceptedCase{-1, false}));
+                                           AcceptedCase{1, true}, AcceptedCase{2, false}, AcceptedCase{-1, false}),
+                         [](const auto& p) {
+                           if (!p.param.stored) return std::string("Absent");
+                           int v = *p.param.stored;
+                           return "Stored" + std::string(v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v);
+                         });
 
 TEST_F(BarePrivacyScene, AcceptStoresAtOnceAndTheMenuFollowsSixteenSecondsLater) {
   Start(std::nullopt);

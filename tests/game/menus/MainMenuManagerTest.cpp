@@ -35,7 +35,8 @@ TEST_P(FirstRunTiers, GraphicsFollowsTheMemoryTableGapsIncluded) {
 INSTANTIATE_TEST_SUITE_P(Boundaries, FirstRunTiers,
                          ::testing::Values(TierCase{1024, 0}, TierCase{3071, 0}, TierCase{3072, 3}, TierCase{3073, 1},
                                            TierCase{4095, 1}, TierCase{4096, 3}, TierCase{4097, 2}, TierCase{7167, 2},
-                                           TierCase{7168, 3}, TierCase{16384, 3}));
+                                           TierCase{7168, 3}, TierCase{16384, 3}),
+                         [](const auto& p) { return "Memory" + std::to_string(p.param.memoryMB) + "MB"; });
 
 TEST_F(MainMenuTest, AFreshStoreGetsEveryDefaultInOrderWithTheFlagLast) {
   auto store = std::make_unique<RecordingStore>();

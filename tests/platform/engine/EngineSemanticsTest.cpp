@@ -93,6 +93,50 @@ TEST_F(EngineTest, UnknownScenesAreLoggedAndIgnored) {
   EXPECT_TRUE(Logged("Scene 'Nowhere' couldn't be loaded"));
 }
 
+// Leaves something behind as it goes, as an explosion or a last message might.
+class LeavesDebris : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  void OnDisable() override { GameObject::Create("Smoke")->AddComponent<Recorder>(*rec, "Smoke"); }
+  void OnDestroy() override {
+    Object::Instantiate(Prefab{"Debris", [this](GameObject& go) { go.AddComponent<Recorder>(*rec, "Debris"); }});
+  }
+};
+
+TEST_F(EngineTest, ObjectsCreatedWhileASceneUnloadsGoWithIt) {
+  CallRecord rec;
+  int next = AddScene("Next", [] { GameObject::Create("Arrived"); });
+  Boot([&] { GameObject::Create("Crate")->AddComponent<LeavesDebris>()->rec = &rec; });
+  Frames(1);
+  engine->LoadSceneNow(next);
+  EXPECT_EQ(engine->activeScene().name, "Next");
+  EXPECT_EQ(GameObject::Find("Smoke"), nullptr);
+  EXPECT_EQ(GameObject::Find("Debris(Clone)"), nullptr);
+  EXPECT_NE(GameObject::Find("Arrived"), nullptr);
+  // They woke as any new object does, so they are ended as any leaving object is.
+  for (const char* label : {"Smoke", "Debris"}) {
+    EXPECT_EQ(rec.Count(std::string(label) + ".OnDisable"), 1) << label;
+    EXPECT_EQ(rec.Count(std::string(label) + ".OnDestroy"), 1) << label;
+  }
+  EXPECT_TRUE(Logged("[scene] objects created while Test unloads go with it: Smoke, Debris(Clone)"));
+  Frames(2);
+  EXPECT_FALSE(rec.Has("Smoke.Start"));
+}
+
+// Every unload callback makes a new object: the chain is cut, not followed for ever.
+class Multiplies : public Behaviour {
+ public:
+  void OnDestroy() override { GameObject::Create("Copy")->AddComponent<Multiplies>(); }
+};
+
+TEST_F(EngineTest, UnloadCallbacksThatKeepCreatingObjectsAreCut) {
+  int next = AddScene("Next");
+  Boot([] { GameObject::Create("Seed")->AddComponent<Multiplies>(); });
+  engine->LoadSceneNow(next);
+  EXPECT_EQ(GameObject::Find("Copy"), nullptr);
+  EXPECT_TRUE(Logged("keep creating objects"));
+}
+
 TEST_F(EngineTest, ObjectsKeptAcrossLoadsSurviveWithTheirRoutinesAndCalls) {
   CallRecord rec;
   int next = AddScene("Next");
@@ -146,12 +190,48 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameAndTwiceIsHarmless) {
   EXPECT_EQ(GameObject::Find("Child"), nullptr);
 }
 
+TEST_F(EngineTest, ADestroyedComponentAndADestroyedObjectBothFinishTheirFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(Recorder&)> destroy;
+  } cases[] = {
+      {"component", [](Recorder& r) { Object::Destroy(&r); }},
+      {"object", [](Recorder& r) { Object::Destroy(&r.gameObject()); }},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    CallRecord rec;
+    Recorder* r = nullptr;
+    Boot([&] { r = GameObject::Create("Doomed")->AddComponent<Recorder>(rec, "Doomed"); });
+    Frames(1);
+    rec.calls.clear();
+    c.destroy(*r);
+    Frames(1, 0.02);
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"Doomed.FixedUpdate", "Doomed.Update", "Doomed.LateUpdate",
+                                                   "Doomed.OnDisable", "Doomed.OnDestroy"}))
+        << c.name;
+  }
+}
+
 TEST_F(EngineTest, DelayedDestroyFollowsScaledTime) {
   GameObject* go = nullptr;
   Boot([&] { go = GameObject::Create("Smoke"); });
   Ref<GameObject> ref = go;
   Object::Destroy(go, 2);
   Seconds(1.9);
+  EXPECT_TRUE(ref);
+  Seconds(0.2);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, DelayedDestroyCountsScaledTimeNotRealTime) {
+  GameObject* go = nullptr;
+  Boot([&] { go = GameObject::Create("Smoke"); });
+  Ref<GameObject> ref = go;
+  Time::SetTimeScale(0.5f);
+  Object::Destroy(go, 1);
+  Seconds(1.9);  // under 1 s of scaled time
   EXPECT_TRUE(ref);
   Seconds(0.2);
   EXPECT_FALSE(ref);
@@ -218,6 +298,7 @@ class Sequencer : public Behaviour {
   std::vector<std::string> steps;
   Sequencer() {
     Callable("Tick", [this] { steps.push_back("tick@" + std::to_string(Time::time())); });
+    Callable("Tock", [this] { steps.push_back("tock"); });
     CallableRoutine("Named", [this] { return Forever(); });
   }
   Routine Timed(float seconds) {
@@ -288,6 +369,27 @@ TEST_F(SequencerTest, ScaledWaitsFollowTheTimeScaleAndRealOnesIgnoreIt) {
   seq->StartCoroutine(seq->Timed(0.5f));
   Seconds(100);
   EXPECT_EQ(Count("scaled"), 1);  // at 0 it never ends
+}
+
+TEST_F(SequencerTest, AtTimeScaleZeroScaledTimeStandsStill) {
+  GameObject* smoke = GameObject::Create("Smoke");
+  Ref<GameObject> smokeRef = smoke;
+  Time::SetTimeScale(0);
+  seq->StartCoroutine(seq->Timed(0.5f));
+  seq->StartCoroutine(seq->Real(0.5f));
+  seq->Invoke("Tick", 0.5f);
+  Object::Destroy(smoke, 0.5f);
+  double before = Time::time();
+  Seconds(100);
+  EXPECT_EQ(Time::time(), before);
+  EXPECT_EQ(Count("real"), 1);  // real time still passes
+  EXPECT_EQ(Count("scaled"), 0);
+  EXPECT_TRUE(seq->IsInvoking("Tick"));
+  EXPECT_TRUE(smokeRef);
+  Time::SetTimeScale(1);
+  Seconds(0.55);
+  EXPECT_EQ(Count("scaled"), 1);
+  EXPECT_FALSE(smokeRef);
 }
 
 TEST_F(SequencerTest, ARealTimeWaitOfZeroResumesOnTheNextFrame) {
@@ -385,6 +487,16 @@ TEST_F(SequencerTest, RepeatingCallsKeepTheirRateUntilCancelled) {
   EXPECT_FALSE(seq->IsInvoking());
 }
 
+TEST_F(SequencerTest, CancellingOneNameLeavesTheOtherNamesInFlight) {
+  seq->Invoke("Tick", 1);
+  seq->InvokeRepeating("Tock", 0.5f, 0.5f);
+  seq->CancelInvoke("Tick");
+  EXPECT_FALSE(seq->IsInvoking("Tick"));
+  EXPECT_TRUE(seq->IsInvoking("Tock"));
+  Seconds(1.05);
+  EXPECT_EQ(seq->steps, (std::vector<std::string>{"tock", "tock"}));
+}
+
 TEST_F(SequencerTest, DelayedCallsFollowTheTimeScaleAndEndWithTheirComponent) {
   Time::SetTimeScale(0.5f);
   seq->Invoke("Tick", 1);
@@ -445,6 +557,76 @@ TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenEn
                                                  "end-of-frame"}));
 }
 
+// Starts one routine from inside its first Update and notes the frame of each resume.
+class StartsFromUpdate : public Behaviour {
+ public:
+  enum class Wait { NextFrame, RealtimeZero, ScaledZero };
+  Wait wait = Wait::NextFrame;
+  long long startedIn = -1;
+  std::vector<long long> resumedIn;
+  void Update() override {
+    if (startedIn >= 0) return;
+    startedIn = Time::frameCount();
+    StartCoroutine(Run());
+  }
+  Routine Run() {
+    if (wait == Wait::NextFrame) co_await NextFrame{};
+    if (wait == Wait::RealtimeZero) co_await WaitForSecondsRealtime{0};
+    if (wait == Wait::ScaledZero) co_await WaitForSeconds{0};
+    resumedIn.push_back(Time::frameCount());
+  }
+};
+
+TEST_F(EngineTest, AWaitStartedInsideUpdateResumesOnALaterFrame) {
+  for (auto wait : {StartsFromUpdate::Wait::NextFrame, StartsFromUpdate::Wait::RealtimeZero,
+                    StartsFromUpdate::Wait::ScaledZero}) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    StartsFromUpdate* probe = nullptr;
+    Boot([&] { probe = GameObject::Create("Probe")->AddComponent<StartsFromUpdate>(); });
+    probe->wait = wait;
+    Frames(1);
+    ASSERT_GE(probe->startedIn, 0);
+    EXPECT_TRUE(probe->resumedIn.empty()) << static_cast<int>(wait);
+    Frames(1);
+    EXPECT_EQ(probe->resumedIn, (std::vector<long long>{probe->startedIn + 1})) << static_cast<int>(wait);
+  }
+}
+
+class EndOfFrameWitness : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  Routine Witness() {
+    co_await EndOfFrame{};
+    rec->Add("end-of-frame in " + SceneManager::GetActiveScene().name);
+  }
+};
+
+TEST_F(EngineTest, EndOfFrameWaitsRunBeforeTheFramesDestructionAndSceneLoad) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&, int)> end;
+  } cases[] = {
+      {"object destroyed", [](GameObject& go, int) { Object::Destroy(&go); }},
+      {"scene loaded", [](GameObject&, int next) { SceneManager::LoadScene(next); }},
+  };
+  for (const Case& c : cases) {
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    CallRecord rec;
+    int next = AddScene("Next");
+    EndOfFrameWitness* witness = nullptr;
+    Boot([&] { witness = GameObject::Create("Witness")->AddComponent<EndOfFrameWitness>(); });
+    witness->rec = &rec;
+    Ref<EndOfFrameWitness> ref = witness;
+    witness->StartCoroutine(witness->Witness());
+    c.end(witness->gameObject(), next);
+    Frames(1);
+    EXPECT_FALSE(ref) << c.name;  // gone by the end of the frame
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"end-of-frame in Test"})) << c.name;
+  }
+}
+
 TEST_F(EngineTest, FrameTimeIsClampedAndPhysicsStepsAreCapped) {
   CallRecord rec;
   OrderProbe* probe = nullptr;
@@ -458,6 +640,13 @@ TEST_F(EngineTest, FrameTimeIsClampedAndPhysicsStepsAreCapped) {
   Frames(1, 5.0);  // a long stall
   EXPECT_NEAR(engine->clock().deltaTime, 1.0 / 3.0, 1e-9);
   EXPECT_EQ(rec.Count("FixedUpdate"), 8);
+  // The steps the stall could not run are dropped, not owed to the frames after it.
+  rec.calls.clear();
+  Frames(1, 1.0 / 60);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 3);
+  rec.calls.clear();
+  Frames(1, 1.0 / 60);
+  EXPECT_EQ(rec.Count("FixedUpdate"), 3);
 }
 
 TEST_F(EngineTest, FixedStepsFollowTheScaledClock) {

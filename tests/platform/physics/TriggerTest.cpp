@@ -46,16 +46,29 @@ TEST_F(TriggerTest, EnterStayAndExitFireOncePerPairOnBothSides) {
   EXPECT_FALSE(record.Has("car.CollisionEnter Zone"));
 }
 
-TEST_F(TriggerTest, LeavingTheInsideRaisesExit) {
+TEST_F(TriggerTest, DisabledComponentsStillHearTheirTriggers) {
+  BuildZone();
+  zone->AddComponent<ContactRecorder>(record, "zoneOff")->SetEnabled(false);
+  car->gameObject().AddComponent<ContactRecorder>(record, "carOff")->SetEnabled(false);
+  DriveTo(0);
+  DriveTo(0.1f);
+  DriveTo(3);
+  for (const char* kind : {"Enter", "Stay", "Exit"}) {
+    EXPECT_EQ(record.Count(std::string("zoneOff.Trigger") + kind + " Car"), 1) << kind;
+    EXPECT_EQ(record.Count(std::string("carOff.Trigger") + kind + " Zone"), 1) << kind;
+  }
+  EXPECT_FALSE(record.Has("zoneOff.FixedUpdate"));  // the flag still stops the update family
+}
+
+TEST_F(TriggerTest, LeavingTheInsideRaisesExitAtTheNextStep) {
   struct Case {
     const char* name;
     std::function<void(TriggerTest&)> leave;
   } cases[] = {
       {"car collider disabled", [](TriggerTest& t) { t.car->GetComponent<Collider>()->SetEnabled(false); }},
       {"car deactivated", [](TriggerTest& t) { t.car->gameObject().SetActive(false); }},
-      {"car destroyed", [](TriggerTest& t) { Object::Destroy(&t.car->gameObject()); }},
       {"zone collider disabled", [](TriggerTest& t) { t.zone->GetComponent<Collider>()->SetEnabled(false); }},
-      {"zone destroyed", [](TriggerTest& t) { Object::Destroy(t.zone); }},
+      {"zone deactivated", [](TriggerTest& t) { t.zone->SetActive(false); }},
   };
   for (const Case& c : cases) {
     record.calls.clear();
@@ -66,10 +79,58 @@ TEST_F(TriggerTest, LeavingTheInsideRaisesExit) {
     DriveTo(0.1f);
     ASSERT_EQ(record.Count("zone.TriggerEnter Car"), 1) << c.name;
     c.leave(*this);
+    EXPECT_FALSE(record.Has("zone.TriggerExit Car")) << c.name;  // not in the middle of the caller
+    EXPECT_FALSE(record.Has("car.TriggerExit Zone")) << c.name;
+    Frames(1, 0.001);  // a frame without a physics step
+    EXPECT_FALSE(record.Has("zone.TriggerExit Car")) << c.name;
     Steps(3);
     EXPECT_EQ(record.Count("zone.TriggerExit Car"), 1) << c.name;
     EXPECT_EQ(record.Count("car.TriggerExit Zone"), 1) << c.name;
   }
+}
+
+TEST_F(TriggerTest, ADestroyedSideEndsItsPairsWithoutACall) {
+  struct Case {
+    const char* name;
+    std::function<void(TriggerTest&)> destroy;
+  } cases[] = {
+      {"car destroyed", [](TriggerTest& t) { Object::Destroy(&t.car->gameObject()); }},
+      {"car collider destroyed", [](TriggerTest& t) { Object::Destroy(t.car->GetComponent<Collider>()); }},
+      {"zone destroyed", [](TriggerTest& t) { Object::Destroy(t.zone); }},
+  };
+  for (const Case& c : cases) {
+    record.calls.clear();
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    BuildZone();
+    DriveTo(0);
+    DriveTo(0.1f);
+    int stays = record.Count("zone.TriggerStay Car");
+    c.destroy(*this);
+    Steps(3);  // by the next dispatch the destroyed collider is gone: there is no one to name
+    EXPECT_FALSE(record.Has("zone.TriggerExit Car")) << c.name;
+    EXPECT_FALSE(record.Has("car.TriggerExit Zone")) << c.name;
+    // The pair stays through the frame whose end destroys it, then it is over.
+    EXPECT_EQ(record.Count("zone.TriggerStay Car"), stays + 1) << c.name;
+  }
+}
+
+TEST_F(TriggerTest, AnUnloadingSceneRaisesNoExitsDuringItsTeardown) {
+  GameObject* fresh = nullptr;
+  int next = AddScene("Next", [&] {
+    fresh = Box("Fresh", {0, 0, 0}, {2, 2, 2}, true);
+  });
+  BuildZone();
+  Object::DontDestroyOnLoad(&car->gameObject());
+  DriveTo(0);
+  DriveTo(0.1f);
+  ASSERT_EQ(record.Count("car.TriggerEnter Zone"), 1);
+  engine->LoadSceneNow(next);
+  EXPECT_FALSE(record.Has("zone.TriggerExit Car"));
+  EXPECT_FALSE(record.Has("car.TriggerExit Zone"));
+  Steps(2);
+  EXPECT_FALSE(record.Has("car.TriggerExit Zone"));  // the zone is gone
+  EXPECT_EQ(record.Count("car.TriggerEnter Fresh"), 1);
 }
 
 TEST_F(TriggerTest, ADisabledColliderReenteringStartsAFreshPair) {

@@ -117,7 +117,9 @@ TEST_P(CarFiguresTest, AFastCarDoesNotTunnelThroughAWall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, CarFiguresTest, ::testing::Values(0.02f, 0.005f));
+INSTANTIATE_TEST_SUITE_P(Steps, CarFiguresTest, ::testing::Values(0.02f, 0.005f), [](const auto& p) {
+  return "Step" + std::to_string(std::lround(p.param * 1000)) + "ms";
+});
 
 // ---------------------------------------------------------------- controls and set-up
 
