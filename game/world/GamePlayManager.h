@@ -183,7 +183,6 @@ class GamePlayManager : public Behaviour {
   // ---- police
   Ref<GameObject> policeCarsParent;
   Prefab policeChasingCar;
-  Ref<GameObject> spawnedPoliceCar;
   Ref<GameObject> policeLight;
   Ref<GameObject> escapedPanel;
   Ref<GameObject> carExitBtn;
