@@ -12,6 +12,14 @@ namespace {
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* go = object.get()) go->SetActive(active);
 }
+
+// A chaser where a police car was met; none without the hub's template.
+void SendChaser(GamePlayManager* hub, const Transform& at) {
+  if (hub && hub->policeChasingCar)
+    Object::Instantiate(hub->policeChasingCar, at.position(), at.rotation());
+  else
+    Debug::LogError("No chasing police car template on the hub");
+}
 }  // namespace
 
 void PlayerCarManager::SpawnPoliceCar() {
@@ -81,9 +89,7 @@ Routine PlayerCarManager::HideEscapedPanel() {
 
 // A traffic police car's sensor: every touch sends another chaser.
 void PlayerCarManager::PoliceSensor(GameObject& sensor) {
-  GamePlayManager* hub = Hub();
-  if (hub && hub->policeChasingCar)
-    Object::Instantiate(hub->policeChasingCar, sensor.transform().position(), sensor.transform().rotation());
+  SendChaser(Hub(), sensor.transform());
   if (Transform* parent = sensor.transform().parent()) parent->gameObject().SetActive(false);
   StartChasing();
   Debug::Log("Police Car Hitted Trigger");
@@ -91,9 +97,7 @@ void PlayerCarManager::PoliceSensor(GameObject& sensor) {
 
 // A parked police car: it gives chase, and the chase starts once.
 void PlayerCarManager::RammedPoliceCar(GameObject& parked) {
-  GamePlayManager* hub = Hub();
-  if (hub && hub->policeChasingCar)
-    Object::Instantiate(hub->policeChasingCar, parked.transform().position(), parked.transform().rotation());
+  SendChaser(Hub(), parked.transform());
   parked.SetActive(false);
   if (!isPoliceChasing) StartChasing();
   Debug::Log("Police Car Hitted Collided");

@@ -184,3 +184,14 @@ TEST_F(PoliceTest, AChaseStartsWithTheFullCountOfOfficers) {
   EXPECT_EQ(Enemy_Handler::killedPolice, 2);
 }
 }  // namespace
+
+namespace {
+TEST_F(PoliceTest, WithoutTheHubsChaserTemplateARammedCarStillStartsTheChase) {
+  GamePlayManager& hub = Start();
+  hub.policeChasingCar = Prefab{};
+  CarManager()->OnCollisionEnter(HitBy(*hub.policeCars[0]));
+  EXPECT_TRUE(Logged("No chasing police car template on the hub"));
+  EXPECT_TRUE(CarManager()->isPoliceChasing);
+  EXPECT_FALSE(hub.policeCars[0]->activeSelf());
+}
+}  // namespace
