@@ -52,9 +52,9 @@ GameObject* ChildNamed(GameObject* parent, const std::string& name) {
 
 // ---------------------------------------------------------------- weather
 
-const char* const kCityMaterials[] = {"Asphalt",  "Sidewalk", "Facade",    "Glass",      "Roof",      "Grass",
-                                      "Trees",    "Concrete", "Brick",     "Windows",    "ShopFront", "Tower",
-                                      "Lamps",    "Metal",    "RoadLines", "Park"};
+const char* const kCityMaterials[] = {"Asphalt", "Sidewalk", "Facade",    "Glass",   "Roof",      "Grass",
+                                      "Trees",   "Concrete", "Brick",     "Windows", "ShopFront", "Tower",
+                                      "Lamps",   "Metal",    "RoadLines", "Park"};
 
 // ---------------------------------------------------------------- people
 
@@ -263,7 +263,8 @@ void BuildDamagePanels(Hub& hub, GameObject* canvas) {
   hub.destroyedCarObj = Wreck("destroyedCarObj");
   hub.wastedPanel1 = build::Panel("wastedPanel1", canvas, false);
   hub.racingWastedPanel = build::Panel("racingWastedPanel", canvas, false);
-  for (auto [panel, name] : {std::pair{&hub.revivePanel, "revivePanel"}, {&hub.racingRevivePanel, "racingRevivePanel"}}) {
+  for (auto [panel, name] :
+       {std::pair{&hub.revivePanel, "revivePanel"}, {&hub.racingRevivePanel, "racingRevivePanel"}}) {
     GameObject* p = build::Panel(name, canvas, false);
     *panel = p;
     build::ButtonFor("WatchVideoToRevived", p, &hub, &Hub::WatchVideoToRevived);
@@ -284,7 +285,8 @@ void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas) {
       car->SetTag("PoliceCar");
       car->transform().SetPositionAndRotation({along, 0.7f, 0}, Quaternion::Euler(0, 90, 0));
       along += 8;
-      if (!hub.policeCarsParent && car->transform().parent()) hub.policeCarsParent = &car->transform().parent()->gameObject();
+      if (!hub.policeCarsParent && car->transform().parent())
+        hub.policeCarsParent = &car->transform().parent()->gameObject();
     }
   hub.policeLight = build::Panel("policeLight", canvas, false);
   hub.escapedPanel = build::Panel("escapedPanel", canvas, false);
@@ -341,8 +343,9 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   dummy->AddComponent<WaypointMover>()->speed = 8;
   WaypointPath* right = Path("rightpath", junction, {{-300, 0.7f, -300}, {-260, 0.7f, -300}, {-300, 0.7f, -260}});
   WaypointPath* back = Path("backpath", junction, {{-300, 0.7f, -340}, {-340, 0.7f, -340}});
-  const CarHandleTrigger::Direction directions[] = {CarHandleTrigger::Direction::left, CarHandleTrigger::Direction::right,
-                                                    CarHandleTrigger::Direction::front, CarHandleTrigger::Direction::back};
+  const CarHandleTrigger::Direction directions[] = {
+      CarHandleTrigger::Direction::left, CarHandleTrigger::Direction::right, CarHandleTrigger::Direction::front,
+      CarHandleTrigger::Direction::back};
   for (int i = 0; i < 4; ++i) {
     GameObject* volume = At("CarHandleTrigger" + std::to_string(i), junction, {-320.0f + i * 12, 1, -280});
     auto* box = volume->AddComponent<BoxCollider>();
@@ -359,7 +362,8 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   cart->AddComponent<Rigidbody>()->SetMass(40);
   cart->AddComponent<BoxCollider>()->SetSize({1, 0.5f, 1.6f});
   auto* springs = cart->AddComponent<CarSuspension>();
-  for (Vector3 corner : {Vector3{-0.5f, -0.2f, 0.7f}, {0.5f, -0.2f, 0.7f}, {-0.5f, -0.2f, -0.7f}, {0.5f, -0.2f, -0.7f}}) {
+  for (Vector3 corner :
+       {Vector3{-0.5f, -0.2f, 0.7f}, {0.5f, -0.2f, 0.7f}, {-0.5f, -0.2f, -0.7f}, {0.5f, -0.2f, -0.7f}}) {
     GameObject* wheel = build::Object("wheel", cart);
     wheel->transform().SetLocalPosition(corner);
     springs->wheels.push_back(wheel);

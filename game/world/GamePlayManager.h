@@ -22,7 +22,6 @@ class CarCamera;
 class CarController;
 class GameObject;
 class Light;
-class Material;
 class SettingsManager;
 
 class GamePlayManager : public Behaviour {
@@ -223,7 +222,7 @@ class GamePlayManager : public Behaviour {
   float damageChecked_ = 0;
 
  public:
-  // ================================================================
+  // ================================================================ (end of weather, damage, police)
 
   void Awake() override;
   void OnEnable() override;

@@ -78,13 +78,14 @@ void GamePlayManager::CheckCarDamage() {
   // The racing car shows its own damage; only the player's car is dressed here.
   PlayerCarManager* dressed = RacingChallenge() ? nullptr : PlayerCarManager::Instance.get();
   if (dressed && dressed->bodyTexture) {
+    Material* body = dressed->bodyMaterial;
     if (fill <= kSmokeAt) {
       Show(dressed->smokeParticles, true);
-      if (dressed->bodyMaterial && dressed->lightfireTexture) dressed->bodyMaterial->SetMainTexture(dressed->lightfireTexture);
+      if (body && dressed->lightfireTexture) body->SetMainTexture(dressed->lightfireTexture);
     }
     if (fill <= kFireAt) {
       Show(dressed->fireParticles, true);
-      if (dressed->bodyMaterial && dressed->darkfireTexture) dressed->bodyMaterial->SetMainTexture(dressed->darkfireTexture);
+      if (body && dressed->darkfireTexture) body->SetMainTexture(dressed->darkfireTexture);
     }
   }
   if (fill <= kWreckedAt) SpawnDestroyedCar();

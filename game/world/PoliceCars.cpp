@@ -82,7 +82,9 @@ void PoliceCarHandler::DestroyPoliceCar() {
 
 // ---------------------------------------------------------------- sirens
 
-PoliceCarSirenOn::PoliceCarSirenOn() { Callable("SirenOn", [this] { SirenOn(); }); }
+PoliceCarSirenOn::PoliceCarSirenOn() {
+  Callable("SirenOn", [this] { SirenOn(); });
+}
 
 void PoliceCarSirenOn::OnEnable() { Invoke("SirenOn", static_cast<float>(delay)); }
 

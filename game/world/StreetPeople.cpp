@@ -91,7 +91,8 @@ Routine PedestrianManager::GetUp() {
 
 void PedestrianAI::Start() {
   mesh.clear();
-  for (SkinnedMeshRenderer* renderer : gameObject().GetComponentsInChildren<SkinnedMeshRenderer>()) mesh.push_back(renderer);
+  for (SkinnedMeshRenderer* renderer : gameObject().GetComponentsInChildren<SkinnedMeshRenderer>())
+    mesh.push_back(renderer);
 }
 
 void PedestrianAI::SetBody(bool alive) {
@@ -151,7 +152,9 @@ void PersonController::Update() {
 
 // ---------------------------------------------------------------- DisableRagdoll
 
-DisableRagdoll::DisableRagdoll() { Callable("DisableAnimator", [this] { DisableAnimator(); }); }
+DisableRagdoll::DisableRagdoll() {
+  Callable("DisableAnimator", [this] { DisableAnimator(); });
+}
 
 void DisableRagdoll::SetRagdoll(bool limp) {
   GameObject* person = RagdollPerson.get();

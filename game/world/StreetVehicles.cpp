@@ -31,10 +31,18 @@ void CarHandleTrigger::OnTriggerEnter(Collider& other) {
     return;
   }
   switch (direction) {
-    case Direction::left: mover->SetPath(rightpath.get(), 2); break;
-    case Direction::right: mover->SetPath(rightpath.get(), 0); break;
-    case Direction::front: mover->SetPath(rightpath.get(), 1); break;
-    case Direction::back: mover->SetPath(backpath.get(), 0); break;
+    case Direction::left:
+      mover->SetPath(rightpath.get(), 2);
+      break;
+    case Direction::right:
+      mover->SetPath(rightpath.get(), 0);
+      break;
+    case Direction::front:
+      mover->SetPath(rightpath.get(), 1);
+      break;
+    case Direction::back:
+      mover->SetPath(backpath.get(), 0);
+      break;
   }
 }
 

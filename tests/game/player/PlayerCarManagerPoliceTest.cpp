@@ -66,13 +66,12 @@ TEST_P(SpawnProbeTest, APoliceCarStandsOnlyOnOpenGroundButTheChaseStartsAnyway) 
   EXPECT_FALSE(GamePlayManager::Instance->carExitBtn->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SpawnProbeTest,
-                         testing::Values(ProbeCase{"OpenRoad", {200, 0.6f, -80}, 0, ""},
-                                         ProbeCase{"Heading", {200, 0.6f, -80}, 90, ""},
-                                         ProbeCase{"Building", {0, 0.6f, -295}, 0, "Building detected, car not spawned."},
-                                         ProbeCase{"PastTheEdge", {0, 0.6f, 403}, 180,
-                                                   "No ground detected, car not spawned."}),
-                         [](const testing::TestParamInfo<ProbeCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Places, SpawnProbeTest,
+    testing::Values(ProbeCase{"OpenRoad", {200, 0.6f, -80}, 0, ""}, ProbeCase{"Heading", {200, 0.6f, -80}, 90, ""},
+                    ProbeCase{"Building", {0, 0.6f, -295}, 0, "Building detected, car not spawned."},
+                    ProbeCase{"PastTheEdge", {0, 0.6f, 403}, 180, "No ground detected, car not spawned."}),
+    [](const testing::TestParamInfo<ProbeCase>& param) { return param.param.name; });
 
 TEST_F(PoliceTest, WithoutATemplateNoCarIsSpawnedButTheChaseStarts) {
   Start();
@@ -132,7 +131,9 @@ TEST_F(PoliceTest, StoppingThePoliceChaseChallengeEndsItsLevelAndPutsTheWorldBac
   car.SpawnPoliceCar();
   car.killedPedestrain = 3;
   Enemy_Handler::killedPolice = 1;
-  GameObject* chaser = Object::FindObjectOfType<CarAIController>() ? &Object::FindObjectOfType<CarAIController>()->gameObject() : nullptr;
+  GameObject* chaser = Object::FindObjectOfType<CarAIController>()
+                           ? &Object::FindObjectOfType<CarAIController>()->gameObject()
+                           : nullptr;
 
   car.StopChasing();
   EXPECT_FALSE(car.isPoliceChasing);

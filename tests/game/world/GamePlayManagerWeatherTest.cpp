@@ -15,10 +15,10 @@ struct WeatherCase {
   const char* sky;  // name of the hub's sky material, or "" for unchanged
   float sun;
   bool rain, snow, lightning, cubeMap;
-  Color carTint;       // alpha 0: unchanged
+  Color carTint;        // alpha 0: unchanged
   const char* texture;  // suffix of the main textures, or "" for untouched
-  Color tint6;         // envMaterials[6]
-  Color tint15;        // envMaterials[15]
+  Color tint6;          // envMaterials[6]
+  Color tint15;         // envMaterials[15]
 };
 
 std::string Name(const testing::TestParamInfo<WeatherCase>& info) {
@@ -84,22 +84,57 @@ TEST_P(WeatherTest, AppliesItsRowWhenTheWorldStarts) {
 const Color kUnchanged{0, 0, 0, 0};
 INSTANTIATE_TEST_SUITE_P(
     Weathers, WeatherTest,
-    testing::Values(
-        WeatherCase{"Sunny", "SunnySky", 0.5f, false, false, false, false, {0.643137f, 0, 0, 1}, "Day",
-                    {0.627358f, 1, 0.653717f, 1}, {0.632075f, 0.629226f, 0.563501f, 1}},
-        WeatherCase{"Night", "NightSky", 0.1f, false, false, false, false, {0.641509f, 0, 0, 1}, "Night",
-                    {0.316554f, 0.490566f, 0.32994f, 1}, {0.226415f, 0.226415f, 0.226415f, 1}},
-        WeatherCase{"Rainy", "RainySky", 0.1f, true, false, true, true, {0.698113f, 0, 0, 1}, "Day",
-                    {0.627358f, 1, 0.653717f, 1}, {0.632075f, 0.629226f, 0.563501f, 1}},
-        WeatherCase{"Snow", "SnowSky", 0.3f, false, true, false, false, kUnchanged, "Snow",
-                    {0.679245f, 0.679245f, 0.679245f, 1}, {0.632075f, 0.629226f, 0.563501f, 1}},
-        WeatherCase{"", "", 1, false, false, false, false, kUnchanged, "", kUnchanged, kUnchanged},
-        WeatherCase{"Fog", "", 1, false, false, false, false, kUnchanged, "", kUnchanged, kUnchanged}),
+    testing::Values(WeatherCase{"Sunny",
+                                "SunnySky",
+                                0.5f,
+                                false,
+                                false,
+                                false,
+                                false,
+                                {0.643137f, 0, 0, 1},
+                                "Day",
+                                {0.627358f, 1, 0.653717f, 1},
+                                {0.632075f, 0.629226f, 0.563501f, 1}},
+                    WeatherCase{"Night",
+                                "NightSky",
+                                0.1f,
+                                false,
+                                false,
+                                false,
+                                false,
+                                {0.641509f, 0, 0, 1},
+                                "Night",
+                                {0.316554f, 0.490566f, 0.32994f, 1},
+                                {0.226415f, 0.226415f, 0.226415f, 1}},
+                    WeatherCase{"Rainy",
+                                "RainySky",
+                                0.1f,
+                                true,
+                                false,
+                                true,
+                                true,
+                                {0.698113f, 0, 0, 1},
+                                "Day",
+                                {0.627358f, 1, 0.653717f, 1},
+                                {0.632075f, 0.629226f, 0.563501f, 1}},
+                    WeatherCase{"Snow",
+                                "SnowSky",
+                                0.3f,
+                                false,
+                                true,
+                                false,
+                                false,
+                                kUnchanged,
+                                "Snow",
+                                {0.679245f, 0.679245f, 0.679245f, 1},
+                                {0.632075f, 0.629226f, 0.563501f, 1}},
+                    WeatherCase{"", "", 1, false, false, false, false, kUnchanged, "", kUnchanged, kUnchanged},
+                    WeatherCase{"Fog", "", 1, false, false, false, false, kUnchanged, "", kUnchanged, kUnchanged}),
     Name);
 
 TEST(WeatherCycle, GoesSunnyNightRainySnowAndBackToSunny) {
-  const std::pair<const char*, const char*> cycle[] = {
-      {"Sunny", "Night"}, {"Night", "Rainy"}, {"Rainy", "Snow"}, {"Snow", "Sunny"}, {"", "Sunny"}, {"Fog", "Sunny"}};
+  const std::pair<const char*, const char*> cycle[] = {{"Sunny", "Night"}, {"Night", "Rainy"}, {"Rainy", "Snow"},
+                                                       {"Snow", "Sunny"},  {"", "Sunny"},      {"Fog", "Sunny"}};
   for (auto [from, to] : cycle) EXPECT_EQ(GamePlayManager::GetNextEnvironment(from), to) << from;
 }
 

@@ -57,8 +57,11 @@ TEST(RunOverGate, OnlyThePlayersCarFasterThanFive) {
     float speed;
     bool runOver;
   };
-  const Case cases[] = {{"Player", 25, 5, false},   {"Player", 25, 5.01f, true}, {"Player", 0, 50, false},
-                        {"Untagged", 25, 50, false}, {"Player", 25, 0, false}};
+  const Case cases[] = {{"Player", 25, 5, false},
+                        {"Player", 25, 5.01f, true},
+                        {"Player", 0, 50, false},
+                        {"Untagged", 25, 50, false},
+                        {"Player", 25, 0, false}};
   for (const Case& c : cases) {
     GameObject* car = GameObject::Create("Car");
     car->SetTag(c.tag);

@@ -23,7 +23,8 @@ class TrafficTest : public EngineTest {
       spawner->spawnInterval = 1;
       spawner->carSpeed = 10;
       spawner->container = container;
-      spawner->carTemplates = {Prefab{"Sedan", [](GameObject& go) { go.AddComponent<Rigidbody>()->SetIsKinematic(true); }}};
+      spawner->carTemplates = {
+          Prefab{"Sedan", [](GameObject& go) { go.AddComponent<Rigidbody>()->SetIsKinematic(true); }}};
       spawner->pedestrianTemplates = {Prefab{"Walker", [](GameObject&) {}}};
       spawner->carLanes = lanes;
       spawner->pedestrianLanes = lanes;
