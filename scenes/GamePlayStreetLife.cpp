@@ -257,6 +257,8 @@ void BuildDamagePanels(Hub& hub, GameObject* canvas) {
   build::ButtonFor("WatchVideoToFillHealth", hud, &hub, &Hub::WatchVideoToFillHealth);
   build::ButtonFor("OnClickRepairCar", hud, &hub, &Hub::OnClickRepairCar);
   hub.fadeInOutPanel = build::Panel("fadeInOutPanel", canvas, false);
+  // A fade over the whole screen that presses pass through.
+  hub.fadeInOutPanel->GetComponent<Image>()->raycastTarget = false;
   GameObject* map = build::Object("mapCanvas", canvas);
   hub.mapCanvas = map->AddComponent<Canvas>();
 
