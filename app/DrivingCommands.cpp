@@ -4,10 +4,13 @@
 #include <locale>
 #include <sstream>
 
+#include "app/Runner.h"
 #include "app/ScenarioPlayer.h"
-#include "platform/engine/Format.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Format.h"
+#include "platform/packages/carphysics/CarAIController.h"
 #include "platform/packages/carphysics/CarController.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -27,8 +30,11 @@ CarController* PlayerCar(std::string& failure) {
   return car;
 }
 
-std::string Drive(Game&, const ScenarioPlayer::Line& line) {
+std::string DriveTo(Game& game, const std::vector<std::string>& w);
+
+std::string Drive(Game& game, const ScenarioPlayer::Line& line) {
   const auto& w = line.words;
+  if (!w.empty() && w[0] == "to") return DriveTo(game, w);
   CarInputs in;
   if (w.size() < 2 || w.size() > 4 || !Number(w[0], 0, 1, in.throttle) || !Number(w[1], -1, 1, in.steer) ||
       (w.size() > 2 && !Number(w[2], 0, 1, in.brake)) || (w.size() > 3 && !Number(w[3], 0, 1, in.handbrake)))
@@ -38,6 +44,107 @@ std::string Drive(Game&, const ScenarioPlayer::Line& line) {
   if (!car) return failure;
   car->OverrideInputs(in);
   return "";
+}
+
+// The one active object named NAME, else a failure.
+GameObject* ActiveNamed(Game& game, const std::string& name, std::string& failure) {
+  GameObject* found = nullptr;
+  for (GameObject* go : game.engine().Objects())
+    if (go->name() == name && go->activeInHierarchy()) {
+      if (found) {
+        failure = "'" + name + "' is ambiguous: more than one active object has the name";
+        return nullptr;
+      }
+      found = go;
+    }
+  if (!found) failure = "there is no active object named '" + name + "'";
+  return found;
+}
+
+// "place NAME": the car stands still at NAME's position and heading.
+void StandStill(CarController& car, Vector3 position, Quaternion rotation) {
+  car.transform().SetPositionAndRotation(position, rotation);
+  if (Rigidbody* rb = car.rigid()) {
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+  }
+  Physics::SyncTransforms();
+}
+
+std::string PlaceAtPoint(const std::vector<std::string>& w);
+
+std::string Place(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() > 1 && line.words[0] == "car") return PlaceAtPoint(line.words);
+  if (line.words.size() != 1) return "place needs the name of an object";
+  std::string failure;
+  GameObject* at = ActiveNamed(game, line.words[0], failure);
+  CarController* car = at ? PlayerCar(failure) : nullptr;
+  if (!car) return failure;
+  StandStill(*car, at->transform().position(), at->transform().rotation());
+  return "";
+}
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+// "drive to NAME|X Z [KMH]": a scripted driver takes the car to where NAME stands now (or to
+// the point X Z), arriving slowly, and the line ends there with the car held on its brakes.
+std::string DriveTo(Game& game, const std::vector<std::string>& w) {
+  constexpr float kReach = 2.5f;     // metres from the goal that count as there
+  constexpr double kLimit = 180;     // seconds of driving before the line fails
+  const char* usage = "drive to needs an object name or X Z, and optionally a speed in km/h";
+  Vector3 goal;
+  float x = 0, z = 0, kmh = 40;
+  size_t next = 1;
+  std::string failure;
+  if (w.size() >= 3 && Number(w[1], -1e5f, 1e5f, x) && Number(w[2], -1e5f, 1e5f, z)) {
+    goal = {x, 0, z};
+    next = 3;
+  } else if (w.size() >= 2) {
+    GameObject* target = ActiveNamed(game, w[1], failure);
+    if (!target) return failure;
+    goal = target->transform().position();
+    next = 2;
+  } else {
+    return usage;
+  }
+  if (w.size() > next + 1 || (w.size() == next + 1 && !Number(w[next], 1, 400, kmh))) return usage;
+  CarController* car = PlayerCar(failure);
+  if (!car) return failure;
+  GameObject* mark = GameObject::Create("drive to");
+  mark->transform().SetPosition(goal);
+  auto* driver = car->gameObject().AddComponent<CarAIController>();
+  driver->mode = CarAIController::Mode::FollowTarget;
+  driver->target = mark;
+  driver->stopDistance = 0;
+  driver->maximumSpeed = kmh;
+  double driven = 0;
+  float left = 0;
+  while ((left = Vector3::Distance(Flat(car->transform().position()), Flat(goal))) > kReach && driven < kLimit) {
+    game.Advance(1 / Game::kFramesPerSecond);
+    driven += 1 / Game::kFramesPerSecond;
+    if (!car->isActiveAndEnabled()) break;  // the car was replaced on the way
+  }
+  Object::Destroy(driver);
+  Object::Destroy(mark);
+  car->OverrideInputs({0, 0, 1, 1});
+  game.Advance(1 / Game::kFramesPerSecond);  // the driver leaves the car within this line
+  if (left > kReach)
+    return "the car did not reach " + w[1] + (next == 3 ? " " + w[2] : "") + ": it stopped " +
+           Format::Fixed(left, 1) + " m away";
+  return "";
+}
+
+std::string ExpectHeight(const ScenarioPlayer::Line& line) {
+  const auto& w = line.words;
+  float limit = 0;
+  if (w.size() != 3 || (w[1] != "above" && w[1] != "below") || !Number(w[2], -1e5f, 1e5f, limit))
+    return "expect height needs above or below and a height in metres";
+  std::string failure;
+  CarController* car = PlayerCar(failure);
+  if (!car) return failure;
+  float y = car->transform().position().y;
+  if (w[1] == "above" ? y > limit : y < limit) return "";
+  return "the player car is at a height of " + Format::Fixed(y, 2) + " m, not " + w[1] + " " + w[2];
 }
 
 std::string ExpectSpeed(const ScenarioPlayer::Line& line) {
@@ -55,21 +162,16 @@ std::string ExpectSpeed(const ScenarioPlayer::Line& line) {
 }
 
 // `place car X Y Z YAW`: the player's car stands there, at rest, heading YAW degrees.
-std::string Place(Game&, const ScenarioPlayer::Line& line) {
-  const auto& w = line.words;
+std::string PlaceAtPoint(const std::vector<std::string>& w) {
   float x = 0, y = 0, z = 0, yaw = 0;
   constexpr float kFar = 1e5f;
-  if (w.size() != 5 || w[0] != "car" || !Number(w[1], -kFar, kFar, x) || !Number(w[2], -kFar, kFar, y) ||
+  if (w.size() != 5 || !Number(w[1], -kFar, kFar, x) || !Number(w[2], -kFar, kFar, y) ||
       !Number(w[3], -kFar, kFar, z) || !Number(w[4], -360, 360, yaw))
-    return "place needs car, X, Y, Z and a heading YAW in degrees";
+    return "place car needs X, Y, Z and a heading YAW in degrees";
   std::string failure;
   CarController* car = PlayerCar(failure);
   if (!car) return failure;
-  car->transform().SetPositionAndRotation({x, y, z}, Quaternion::Euler(0, yaw, 0));
-  if (Rigidbody* body = car->rigid()) {
-    body->SetVelocity(Vector3::zero());
-    body->SetAngularVelocity(Vector3::zero());
-  }
+  StandStill(*car, {x, y, z}, Quaternion::Euler(0, yaw, 0));
   return "";
 }
 
@@ -99,6 +201,7 @@ void AddDrivingCommands(ScenarioPlayer& player) {
   ScenarioPlayer::Command previous = player.FindCommand("expect");
   player.AddCommand("expect", [previous](Game& game, const ScenarioPlayer::Line& line) -> std::string {
     if (!line.words.empty() && line.words[0] == "speed") return ExpectSpeed(line);
+    if (!line.words.empty() && line.words[0] == "height") return ExpectHeight(line);
     if (!line.words.empty() && line.words[0] == "timescale") return ExpectTimeScale(line);
     if (!line.words.empty() && line.words[0] == "count") return ExpectCount(line);
     if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";

@@ -52,19 +52,42 @@ std::string Wait(Game& game, const ScenarioPlayer::Line& line) {
   return "";
 }
 
+// An object answers to its own name, or to a path of names ending in its own, each before
+// a "/" naming the next ancestor up ("casinoPanel/EnterToCasino"). Names may hold "/"
+// themselves ("Url_Open(https://...)"), so each ending is tried in turn.
+bool AnswersTo(const Transform& t, const std::string& path) {
+  const std::string& name = t.gameObject().name();
+  if (path == name) return true;
+  if (path.size() <= name.size() + 1 || path.compare(path.size() - name.size(), name.size(), name) != 0 ||
+      path[path.size() - name.size() - 1] != '/')
+    return false;
+  const Transform* parent = t.parent();
+  return parent && AnswersTo(*parent, path.substr(0, path.size() - name.size() - 1));
+}
+
+std::string PathOf(const GameObject& go) {
+  const Transform* parent = go.transform().parent();
+  return parent ? parent->gameObject().name() + "/" + go.name() : go.name();
+}
+
 std::string Tap(Game& game, const ScenarioPlayer::Line& line) {
   std::string name = Unquote(line.rest);
   if (name.empty()) return "tap needs the name of an object";
   int found = 0;
   std::vector<Button*> active;
   for (GameObject* go : game.engine().Objects()) {
-    if (go->name() != name) continue;
+    if (!AnswersTo(go->transform(), name)) continue;
     ++found;
     if (Button* b = go->GetComponent<Button>(); b && go->activeInHierarchy()) active.push_back(b);
   }
   if (found == 0) return "there is no object named '" + name + "'";
   if (active.empty()) return "'" + name + "' is inactive or has no button";
-  if (active.size() > 1) return "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active buttons";
+  if (active.size() > 1) {
+    std::string paths;
+    for (Button* b : active) paths += (paths.empty() ? "" : ", ") + PathOf(b->gameObject());
+    return "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active buttons (" + paths +
+           "); name the panel too, as in PANEL/NAME";
+  }
   Debug::Log("[input] tap " + name);
   if (!active[0]->Press()) return "the button '" + name + "' is not interactable";
   return "";

@@ -2,9 +2,11 @@
 // The areas of the open world "GamePlay", one builder per area, and the small placing
 // helpers they share. BuildGamePlay calls each area with one line.
 #include <string>
+#include <vector>
 
 #include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
+#include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/physics/Collider.h"
 #include "scenes/SceneBuilding.h"
 
@@ -34,6 +36,12 @@ inline GameObject* Volume(const std::string& name, GameObject* parent, Vector3 p
 }
 
 // The showroom's cars as loadable templates, by "SelectedVehicle".
+struct PlayerCarDesign {
+  const char* name;
+  CarSpec spec;
+  Color paint;
+};
+const std::vector<PlayerCarDesign>& PlayerCarDesigns();
 void PlayerCars(Hub& hub);
 
 // The city: ground, roads, buildings and the sun.

@@ -10,38 +10,39 @@
 
 namespace scenes::gameplay {
 namespace {
-struct CarDesign {
-  const char* name;
-  float topSpeed;
-  float mass;
-  float torque;
-  Color paint;
-};
-
-// The showroom's cars, by "SelectedVehicle".
-const std::vector<CarDesign>& Cars() {
-  static const std::vector<CarDesign> cars = {
-      {"Hatchback", 170, 1150, 240, {0.85f, 0.1f, 0.1f}},
-      {"Sedan", 190, 1400, 300, {0.1f, 0.2f, 0.8f}},
-      {"Coupe", 220, 1300, 340, {1, 0.8f, 0}},
-      {"Pickup", 165, 1900, 380, {0.3f, 0.3f, 0.3f}},
-      {"Taxi", 180, 1450, 300, {1, 0.85f, 0.1f}},
-      {"Muscle", 235, 1600, 460, {0.1f, 0.1f, 0.1f}},
-      {"Roadster", 240, 1200, 380, {0.9f, 0.4f, 0}},
-      {"Van", 150, 2100, 360, {0.95f, 0.95f, 0.95f}},
-      {"Jeep", 175, 1850, 400, {0.2f, 0.45f, 0.2f}},
-      {"Rally", 215, 1250, 360, {0, 0.6f, 0.9f}},
-      {"GrandTourer", 260, 1650, 520, {0.5f, 0, 0.1f}},
-      {"Drifter", 225, 1280, 400, {0.6f, 0, 0.8f}},
-      {"Supercar", 300, 1450, 600, {0.95f, 0.3f, 0.6f}},
-      {"Classic", 160, 1350, 260, {0.4f, 0.25f, 0.1f}},
-      {"Police", 230, 1600, 450, {0.05f, 0.05f, 0.3f}},
-      {"Hypercar", 320, 1400, 700, {0.8f, 0.8f, 0.85f}},
+// The showroom's cars, by "SelectedVehicle": from the van and the classic (about 11 s to
+// 100 km/h) to the supercar and the hypercar (about 3 s), with grip to match.
+const std::vector<PlayerCarDesign>& Cars() {
+  auto car = [](const char* name, float topSpeed, float mass, float torque, float grip, Color paint) {
+    CarSpec spec;
+    spec.topSpeed = topSpeed;
+    spec.mass = mass;
+    spec.maxEngineTorque = torque;
+    spec.grip = grip;
+    return PlayerCarDesign{name, spec, paint};
+  };
+  static const std::vector<PlayerCarDesign> cars = {
+      car("Hatchback", 170, 1150, 140, 0.95f, {0.85f, 0.1f, 0.1f}),
+      car("Sedan", 190, 1400, 200, 1, {0.1f, 0.2f, 0.8f}),
+      car("Coupe", 220, 1300, 260, 1.05f, {1, 0.8f, 0}),
+      car("Pickup", 165, 1900, 260, 0.9f, {0.3f, 0.3f, 0.3f}),
+      car("Taxi", 180, 1450, 190, 1, {1, 0.85f, 0.1f}),
+      car("Muscle", 235, 1600, 420, 1, {0.1f, 0.1f, 0.1f}),
+      car("Roadster", 240, 1200, 280, 1.15f, {0.9f, 0.4f, 0}),
+      car("Van", 150, 2100, 220, 0.9f, {0.95f, 0.95f, 0.95f}),
+      car("Jeep", 175, 1850, 250, 0.95f, {0.2f, 0.45f, 0.2f}),
+      car("Rally", 215, 1250, 300, 1.3f, {0, 0.6f, 0.9f}),
+      car("GrandTourer", 260, 1650, 450, 1.2f, {0.5f, 0, 0.1f}),
+      car("Drifter", 225, 1280, 320, 0.85f, {0.6f, 0, 0.8f}),
+      car("Supercar", 300, 1450, 550, 1.4f, {0.95f, 0.3f, 0.6f}),
+      car("Classic", 160, 1350, 150, 0.9f, {0.4f, 0.25f, 0.1f}),
+      car("Police", 230, 1600, 380, 1.15f, {0.05f, 0.05f, 0.3f}),
+      car("Hypercar", 320, 1400, 700, 1.6f, {0.8f, 0.8f, 0.85f}),
   };
   return cars;
 }
 
-void CarParts(GameObject& root, const CarDesign& d) {
+void CarParts(GameObject& root, const PlayerCarDesign& d) {
   auto* manager = root.AddComponent<PlayerCarManager>();
   std::string name = d.name;
   GameObject* body = build::Object("body", &root);
@@ -70,21 +71,19 @@ void CarParts(GameObject& root, const CarDesign& d) {
   DressPlayerCar(root, *manager, name);
 }
 
-Prefab PlayerCar(const CarDesign& d) {
+Prefab PlayerCar(const PlayerCarDesign& d) {
   return Prefab{d.name, [d](GameObject& root) {
                   root.SetTag("Player");
                   root.SetLayer(25);
-                  CarSpec design;
-                  design.mass = d.mass;
-                  design.topSpeed = d.topSpeed;
-                  design.maxEngineTorque = d.torque;
-                  BuildCar(root, design);
+                  BuildCar(root, d.spec);
                   CarParts(root, d);
                 }};
 }
 }  // namespace
 
+const std::vector<PlayerCarDesign>& PlayerCarDesigns() { return Cars(); }
+
 void PlayerCars(Hub& hub) {
-  for (const CarDesign& car : Cars()) hub.playerCarsReferences.emplace_back(PlayerCar(car));
+  for (const PlayerCarDesign& car : Cars()) hub.playerCarsReferences.emplace_back(PlayerCar(car));
 }
 }  // namespace scenes::gameplay

@@ -280,13 +280,9 @@ void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas) {
   if (GameObject* buildings = ChildNamed(world, "Buildings"))
     for (Transform* building : buildings->transform().children()) building->gameObject().SetLayer(kBuildingLayer);
   hub.policeChasingCar = ChasingPoliceCar();
-  // Parked along the west avenue, nose to tail, where a car can reach them.
-  float along = -160;
   for (auto& parked : hub.policeCars)
     if (GameObject* car = parked.get()) {
       car->SetTag("PoliceCar");
-      car->transform().SetPositionAndRotation({along, 0.7f, 0}, Quaternion::Euler(0, 90, 0));
-      along += 8;
       if (!hub.policeCarsParent && car->transform().parent())
         hub.policeCarsParent = &car->transform().parent()->gameObject();
     }
@@ -376,10 +372,12 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   for (int i = 0; i < 2; ++i) {
     GameObject* car = At("ParkedCar" + std::to_string(i), parking, {-240.0f, 0.7f, 30.0f + i * 8});
     car->AddComponent<BoxCollider>()->SetSize({1.8f, 1.4f, 4.3f});
+    // Beside the driver's door, clear of the car and the ground.
     GameObject* marker = build::Object("CarPickMarker", car);
+    marker->transform().SetLocalPosition({-2.2f, 0.6f, 0});
     marker->SetTag("CarPick");
     auto* box = marker->AddComponent<BoxCollider>();
-    box->SetSize({4, 2, 6});
+    box->SetSize({1.5f, 1, 3});
     box->SetIsTrigger(true);
     auto* pick = marker->AddComponent<CarPickManager>();
     pick->_vehicleType = CarPickManager::VehicleType::personalCar;

@@ -7,8 +7,23 @@
 #include "scenes/GamePlayAreas.h"
 
 namespace scenes::gameplay {
+// The ground is an 800 m square with a harbour basin cut into its east edge; walls along
+// the edge keep cars on the map.
 void Ground(GameObject* world) {
-  Box("Ground", world, {0, -0.5f, 0}, {800, 1, 800});
+  Box("Ground", world, {-50, -0.5f, 0}, {700, 1, 800});
+  Box("GroundEastSouth", world, {350, -0.5f, -100}, {100, 1, 600});
+  Box("GroundEastNorth", world, {350, -0.5f, 350}, {100, 1, 100});
+  GameObject* harbour = build::Object("Harbour", world);
+  Box("HarbourFloor", harbour, {350, -7, 250}, {100, 2, 100});
+  Box("QuayWest", harbour, {299.5f, -3.5f, 250}, {1, 5, 100});
+  Box("QuayEast", harbour, {400.5f, -3.5f, 250}, {1, 5, 100});
+  Box("QuaySouth", harbour, {350, -3.5f, 199.5f}, {100, 5, 1});
+  Box("QuayNorth", harbour, {350, -3.5f, 300.5f}, {100, 5, 1});
+  GameObject* edge = build::Object("MapEdge", world);
+  Box("MapEdgeNorth", edge, {0, 2, 398}, {800, 4, 4});
+  Box("MapEdgeSouth", edge, {0, 2, -398}, {800, 4, 4});
+  Box("MapEdgeEast", edge, {398, 2, 0}, {4, 4, 800});
+  Box("MapEdgeWest", edge, {-398, 2, 0}, {4, 4, 800});
   GameObject* roads = build::Object("Roads", world);
   for (int i = -2; i <= 2; ++i) {
     Marker("RoadNorthSouth" + std::to_string(i), roads, {i * 100.0f, 0, 0});
@@ -18,6 +33,7 @@ void Ground(GameObject* world) {
   int n = 0;
   for (int x = -2; x < 2; ++x)
     for (int z = -2; z < 2; ++z) {
+      if (x == -2 && z == 1) continue;  // the stadium's block
       float height = 12.0f + static_cast<float>((x * 7 + z * 3 + 20) % 5) * 8;
       Box("Building" + std::to_string(n++), buildings, {x * 100.0f + 50, height / 2, z * 100.0f + 50},
           {40, height, 40});
@@ -75,26 +91,33 @@ void TriggerVolumes(Hub& hub, GameObject* world) {
                            "Destruction"};
   float x = -150;
   for (const char* tag : markers) {
-    GameObject* marker = Volume(std::string(tag) + "Marker", v, {x += 30, 1, -160}, {6, 2, 6}, tag);
+    GameObject* marker = Volume(std::string(tag) + "Marker", v, {x += 30, 1, -200}, {6, 2, 6}, tag);
     build::Object("CheckPointLiner", marker);
   }
-  Volume("LevelFailedPlane", v, {0, -20, 0}, {800, 1, 800}, "LevelFailed");
+  // Under the whole map and well beyond its edge: whatever falls meets it.
+  Volume("LevelFailedPlane", v, {0, -45, 0}, {1200, 10, 1200}, "LevelFailed");
   Volume("LevelComplete", v, {200, 1, 200}, {10, 2, 2}, "LevelComplete");
   GameObject* boxes = build::Object("DestructionBoxes", world);
-  for (int i = 0; i < 6; ++i) Box("woodenbox2", boxes, {150.0f + i * 3, 0.5f, -150}, {1, 1, 1}, "woodenbox2");
-  GameObject* ball = Marker("Football", world, {-150, 1, 150});
+  for (int i = 0; i < 6; ++i) Box("woodenbox2", boxes, {150.0f + i * 3, 0.5f, -100}, {1, 1, 1}, "woodenbox2");
+  GameObject* stadium = Marker("Stadium", world, {-150, 0, 150});
+  GameObject* ball = Marker("Football", stadium, {-150, 1, 150});
   ball->AddComponent<SphereCollider>()->SetRadius(1);
   ball->AddComponent<Rigidbody>()->SetMass(5);
 
-  GameObject* water = Volume("Water", world, {250, -1, 250}, {100, 2, 100}, "Water");
-  hub.waterPosition = Marker("waterPosition", water, {190, 0.5f, 250}, 90);
+  // The harbour basin: its water lies 1 m below the quay.
+  GameObject* water = Volume("Water", world, {350, -3.5f, 250}, {100, 5, 100}, "Water");
+  hub.waterPosition = Marker("waterPosition", water, {285, 0.5f, 250}, 270);
 }
 
 void Places(Hub& hub, GameObject* world) {
   GameObject* spawns = build::Object("spawnPosition", world);
-  const Vector3 points[] = {{100, 0.5f, -20}, {-100, 0.5f, 60}, {20, 0.5f, 100}, {-60, 0.5f, -100}};
+  // On the streets, each facing down its street.
+  const struct {
+    Vector3 at;
+    float yaw;
+  } points[] = {{{100, 0.5f, -20}, 0}, {{-100, 0.5f, 60}, 180}, {{20, 0.5f, 100}, 90}, {{-60, 0.5f, -100}, 270}};
   for (size_t i = 0; i < std::size(points); ++i)
-    hub.spawnPosition.push_back(Marker("SpawnPoint" + std::to_string(i), spawns, points[i]));
+    hub.spawnPosition.push_back(Marker("SpawnPoint" + std::to_string(i), spawns, points[i].at, points[i].yaw));
   GameObject* villa = build::Object("Villa", world);
   hub.villaCarPosition = Marker("villaCarPosition", villa, {0, 0.5f, 0});
   hub.villaPlayerPosition = Marker("villaPlayerPosition", villa, {-4, 0, -6}, 90);
@@ -110,8 +133,12 @@ void Traffic(Hub& hub, GameObject* world) {
   hub.trafficSpawner->AddComponent<TrafficSpawner>();
   hub.trafficCarsContainer = build::Object("trafficCarsContainer", world);
   GameObject* police = build::Object("policeCars", world);
-  for (int i = 0; i < 3; ++i)
-    hub.policeCars.push_back(
-        Box("ParkedPoliceCar" + std::to_string(i), police, {-60.0f + i * 8, 0.7f, 40}, {1.9f, 1.4f, 4.6f}));
+  // Parked along the north street.
+  for (int i = 0; i < 3; ++i) {
+    GameObject* car =
+        Box("ParkedPoliceCar" + std::to_string(i), police, {-60.0f + i * 8, 0.7f, 106}, {1.9f, 1.4f, 4.6f});
+    car->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    hub.policeCars.push_back(car);
+  }
 }
 }  // namespace scenes::gameplay

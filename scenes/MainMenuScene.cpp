@@ -2,6 +2,7 @@
 
 #include "game/menus/MainMenuManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/ActivationEvents.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/dailyreward/DailyRewardInterface.h"
@@ -75,6 +76,15 @@ void BuildMainPanel(Menu& menu, GameObject* canvas, GameObject* settings) {
   menu.rateUsButton = rateUs;
   menu.rateUsAddress = kStorePage;
   SwitchButton("Settings", main, settings, true);
+  // Each time the main panel opens: the casino invitation after a world visit, the notice
+  // of a new version.
+  auto* opened = main->AddComponent<ActivationEvents>();
+  opened->onEnable.AddListener([ref = Ref<Menu>(&menu)] {
+    if (Menu* m = ref.get()) m->ShowCasinoPanel();
+  });
+  opened->onEnable.AddListener([ref = Ref<Menu>(&menu)] {
+    if (Menu* m = ref.get()) m->OpenUpdatePanel();
+  });
 }
 
 void BuildModeAndWeather(Menu& menu, GameObject* canvas) {

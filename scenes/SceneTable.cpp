@@ -21,6 +21,12 @@ void RegisterAll(Engine& engine) {
   for (const SceneEntry& entry : kTable) engine.AddScene(entry.name, entry.build);
 }
 
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : kTable) names.push_back(entry.name);
+  return names;
+}
+
 bool Exists(const std::string& name) {
   for (const SceneEntry& entry : kTable)
     if (entry.name == name) return true;

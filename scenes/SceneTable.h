@@ -1,12 +1,15 @@
 #pragma once
 // The build table: every scene of the game by build index and name.
 #include <string>
+#include <vector>
 
 class Engine;
 
 namespace scenes {
 void RegisterAll(Engine& engine);
 bool Exists(const std::string& name);
+// Every scene's name, by build index.
+std::vector<std::string> Names();
 
 void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"

@@ -189,6 +189,7 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   if (tag == "LevelFailed" && !hasCollidedWithPlane) FailurePlane();
   if (tag == "Water") {
     isWater = true;
+    Debug::Log("Car in the water: isWater True");
     StartCoroutine(RespawnAfterFailure());
   }
   if (tag == "TrafficCar" && go.name() == "POLICE_CAR") PoliceSensor(go);
@@ -241,6 +242,7 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
 void PlayerCarManager::FailurePlane() {
   collisionCount -= 1;
   hasCollidedWithPlane = true;
+  Debug::Log("Car fell on the failure plane: hits left " + std::to_string(collisionCount));
   if (maxHits < collisionCount) {  // a hit to spare: the car is put back
     StartCoroutine(RespawnAfterFailure());
     return;

@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
+#include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/packages/traffic/TrafficSpawner.h"
@@ -129,6 +130,9 @@ void GamePlayManager::ApplyFarClip() {
   if (Camera* c = maincam.get()) c->farClipPlane = far;
   if (tpsCam)
     if (Camera* c = tpsCam->GetComponentInChildren<Camera>(true)) c->farClipPlane = far;
+  // The chase rig draws the world while the player drives.
+  if (CarCamera* rig = carCamera.get())
+    if (Camera* c = rig->GetComponentInChildren<Camera>(true)) c->farClipPlane = far;
 }
 
 void GamePlayManager::SpawnSelectedPlayerCar() {

@@ -55,10 +55,15 @@ enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, Con
 // Stored only: nothing is rendered between steps.
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
+// How two touching materials' frictions combine; of two different modes the later in
+// this list wins, as in the original engine.
+enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
+
 struct PhysicMaterial {
   float dynamicFriction = 0.6f;
   float staticFriction = 0.6f;
   float bounciness = 0;
+  PhysicMaterialCombine frictionCombine = PhysicMaterialCombine::Average;
 };
 
 // One hit of a ray, shape cast or wheel. The collider reads empty once destroyed.

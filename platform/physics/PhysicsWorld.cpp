@@ -75,12 +75,28 @@ bool ChildPairAllowed(const btCollisionShape* s0, const btCollisionShape* s1) {
   return a->world->PairAllowed(*a, *b);
 }
 
-// Friction and bounciness of two materials are averaged, as the original engine does.
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-  return (a->getFriction() + b->getFriction()) * 0.5f;
+// Frictions combine by the stronger of the two materials' modes (kept in the objects'
+// second user index), averaged by default; bounciness is averaged, as the original engine does.
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  auto mode = static_cast<PhysicMaterialCombine>(std::max(a->getUserIndex2(), b->getUserIndex2()));
+  btScalar fa = a->getFriction(), fb = b->getFriction();
+  switch (mode) {
+    case PhysicMaterialCombine::Minimum: return std::min(fa, fb);
+    case PhysicMaterialCombine::Multiply: return fa * fb;
+    case PhysicMaterialCombine::Maximum: return std::max(fa, fb);
+    case PhysicMaterialCombine::Average: break;
+  }
+  return (fa + fb) * 0.5f;
 }
+
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+void SetMaterial(btCollisionObject& o, const PhysicMaterial& m) {
+  o.setFriction(m.dynamicFriction);
+  o.setRestitution(m.bounciness);
+  o.setUserIndex2(static_cast<int>(m.frictionCombine));
 }
 
 float VolumeOf(const btCollisionShape& shape) {
@@ -117,7 +133,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   world->setForceUpdateAllAabbs(false);  // moved statics are refreshed one by one
   gCompoundChildShapePairCallback = ChildPairAllowed;
   gCompoundCompoundChildShapePairCallback = ChildPairAllowed;
-  gCalculateCombinedFrictionCallback = AverageFriction;
+  gCalculateCombinedFrictionCallback = CombinedFriction;
   gCalculateCombinedRestitutionCallback = AverageRestitution;
   ApplyWorldSettings();
 }
@@ -292,8 +308,7 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
   if (body) o.setActivationState(DISABLE_DEACTIVATION);
-  o.setFriction(c.material().dynamicFriction);
-  o.setRestitution(c.material().bounciness);
+  SetMaterial(o, c.material());
   obj->lastPosition = ColliderPosition(c);
   obj->lastRotation = c.transform().rotation();
   o.setWorldTransform(MakeTransform(obj->lastPosition, obj->lastRotation));
@@ -446,9 +461,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
   if (!solid) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
   if (solid) {
-    const PhysicMaterial& m = children.front().entry->collider->material();
-    body->setFriction(m.dynamicFriction);
-    body->setRestitution(m.bounciness);
+    SetMaterial(*body, children.front().entry->collider->material());
   }
   b.lastPosition = position;
   b.lastRotation = rotation;

@@ -141,11 +141,13 @@ struct WheelSimulation {
     float along = Vector3::Dot(velocity, forward);
     float across = Vector3::Dot(velocity, side);
 
-    // Along the wheel: drive, then brake and rolling resistance up to stopping the share.
+    // Along the wheel: drive, then brake and rolling resistance up to stopping the share;
+    // a brake strong enough holds the wheel against the drive too, so a braked car stays put.
     btVector3 arm = ToBt(hit.point) - com;
     float stop = -along * EffectiveMass(bt, arm, forward) / wheelsDown / dt;
     float resist = std::fabs(w.brakeTorque) / w.radius + kRollingResistance * load;
-    float fx = w.motorTorque / w.radius + std::clamp(stop, -resist, resist);
+    float drive = w.motorTorque / w.radius;
+    float fx = drive + std::clamp(stop - drive, -resist, resist);
     float fxMax = w.forwardFriction.extremumValue * w.forwardFriction.stiffness * load;
     // Across: the curve's grip at this slip angle, up to stopping the sideways slide.
     float slip = std::atan2(std::fabs(across), std::fabs(along));

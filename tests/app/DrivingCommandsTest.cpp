@@ -101,6 +101,48 @@ TEST_F(DrivingCommandsTest, BadLinesAndAMissingCarFailClearly) {
     EXPECT_EQ(Play(std::string(line) + "\n"), "test.txt:1: " + speedUsage + "\n") << line;
 }
 
+TEST_F(DrivingCommandsTest, PlaceAndDriveToTakeTheCarWhereAskedAndHoldItThere) {
+  AddGround();
+  CarController* car = AddCar("PlayerCar", "Player", {0, 0, 0});
+  GameObject* spot = GameObject::Create("Spot");
+  spot->transform().SetPositionAndRotation({40, 0, 0}, Quaternion::Euler(0, 180, 0));
+  EXPECT_EQ(Play("place Spot\n"
+                 "expect speed below 0.1\n"
+                 "drive to 40 -60\n"  // straight ahead, arriving slowly
+                 "expect speed below 25\n"
+                 "wait 2\n"
+                 "expect speed below 0.5\n"
+                 "drive to Spot 60\n"  // behind it now: the driver turns round
+                 "expect height above -0.2\n"
+                 "expect height below 0.5\n"),
+            "");
+  Vector3 at = car->transform().position();
+  EXPECT_LT(Vector3::Distance(at, {40, at.y, 0}), 2.5f);
+  EXPECT_FALSE(car->externalController) << "the scripted driver has left the car";
+  EXPECT_EQ(Play("drive 1 0\nwait 2\nexpect speed above 10\n"), "") << "the player's inputs drive it again";
+}
+
+TEST_F(DrivingCommandsTest, PlaceAndDriveToRefuseBadLinesAndUnreachableGoals) {
+  AddGround();
+  AddCar("PlayerCar", "Player", {0, 0, 0});
+  GameObject::Create("Boxed");
+  // Walls all round the goal: the car never gets there.
+  for (Vector3 at : {Vector3{60, 1, 0}, Vector3{40, 1, 0}, Vector3{50, 1, 10}, Vector3{50, 1, -10}}) {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform().SetPosition(at);
+    wall->AddComponent<BoxCollider>()->SetSize(at.x == 50 ? Vector3{22, 2, 1} : Vector3{1, 2, 22});
+  }
+  const std::string toUsage = "drive to needs an object name or X Z, and optionally a speed in km/h";
+  for (const char* line : {"drive to", "drive to 1 2 3 4", "drive to Boxed fast", "drive to 1 2 0"})
+    EXPECT_EQ(Play(std::string(line) + "\n"), "test.txt:1: " + toUsage + "\n") << line;
+  EXPECT_EQ(Play("drive to Nowhere\n"), "test.txt:1: there is no active object named 'Nowhere'\n");
+  EXPECT_EQ(Play("place Nowhere\n"), "test.txt:1: there is no active object named 'Nowhere'\n");
+  EXPECT_EQ(Play("place\n"), "test.txt:1: place needs the name of an object\n");
+  EXPECT_EQ(Play("expect height up 3\n"), "test.txt:1: expect height needs above or below and a height in metres\n");
+  EXPECT_EQ(Play("expect height above 3\n"), "test.txt:1: the player car is at a height of 0.00 m, not above 3\n");
+  EXPECT_EQ(Play("drive to 50 0 80\n").rfind("test.txt:1: the car did not reach 50 0: it stopped ", 0), 0u);
+}
+
 }  // namespace
 
 namespace {
@@ -111,8 +153,8 @@ TEST_F(DrivingCommandsTest, PlaceSetsThePlayersCarDownAtRest) {
   EXPECT_EQ(car->transform().position(), (Vector3{10, 0.5f, -20}));
   EXPECT_NEAR(car->transform().eulerAngles().y, 90, 1e-3f);
   EXPECT_EQ(car->rigid()->velocity(), Vector3::zero());
-  const std::string usage = "test.txt:1: place needs car, X, Y, Z and a heading YAW in degrees\n";
-  for (const char* line : {"place car 1 2 3", "place truck 1 2 3 0", "place car 1 2 3 720", "place car a 2 3 0"})
+  const std::string usage = "test.txt:1: place car needs X, Y, Z and a heading YAW in degrees\n";
+  for (const char* line : {"place car 1 2 3", "place car 1 2 3 0 5", "place car 1 2 3 720", "place car a 2 3 0"})
     EXPECT_EQ(Play(std::string(line) + "\n"), usage) << line;
 }
 

@@ -1,4 +1,5 @@
 // The runner's options and scenario language, on the real game and a store file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -93,7 +94,34 @@ TEST_F(ScenarioTest, AmbiguousTapsFail) {
   StartGame();
   GameObject::Create("Twin")->AddComponent<Button>();
   GameObject::Create("Twin")->AddComponent<Button>();
-  EXPECT_EQ(player->RunLine("tap Twin"), "'Twin' is ambiguous: 2 active buttons");
+  EXPECT_EQ(player->RunLine("tap Twin"),
+            "'Twin' is ambiguous: 2 active buttons (Twin, Twin); name the panel too, as in PANEL/NAME");
+}
+
+TEST_F(ScenarioTest, APanelPathTellsSameNamedButtonsApart) {
+  StartGame();
+  int pressed[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* panel = GameObject::Create(i == 0 ? "mainPanel" : "casinoPanel");
+    GameObject* button = GameObject::Create("EnterToCasino", &panel->transform());
+    button->AddComponent<Button>()->onClick.AddListener([&pressed, i] { ++pressed[i]; });
+  }
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject::Create("casinoPanel", &canvas->transform());  // a same-named panel without the button
+  GameObject::Create("Url_Open(https://example.com/a)", &canvas->transform())->AddComponent<Button>();
+  EXPECT_EQ(player->RunLine("tap casinoPanel/EnterToCasino"), "");
+  EXPECT_EQ(player->RunLine("tap mainPanel/EnterToCasino"), "");
+  EXPECT_EQ(player->RunLine("tap casinoPanel/EnterToCasino"), "");
+  EXPECT_EQ(pressed[0], 1);
+  EXPECT_EQ(pressed[1], 2);
+  EXPECT_THAT(player->RunLine("tap EnterToCasino"),
+              ::testing::HasSubstr("mainPanel/EnterToCasino, casinoPanel/EnterToCasino"));
+  EXPECT_EQ(player->RunLine("tap garagePanel/EnterToCasino"), "there is no object named 'garagePanel/EnterToCasino'");
+  EXPECT_EQ(player->RunLine("tap Canvas/casinoPanel/EnterToCasino"),
+            "there is no object named 'Canvas/casinoPanel/EnterToCasino'");
+  // Names holding "/" answer to themselves and to their paths.
+  EXPECT_EQ(player->RunLine("tap Url_Open(https://example.com/a)"), "");
+  EXPECT_EQ(player->RunLine("tap Canvas/Url_Open(https://example.com/a)"), "");
 }
 
 TEST_F(ScenarioTest, KeysOfEveryKindCompare) {

@@ -34,7 +34,8 @@ CarController* BuildCar(GameObject& root, const CarSpec& design) {
   auto* chassis = root.AddComponent<BoxCollider>();
   chassis->SetSize(design.bodySize);
   chassis->SetCenter({0, design.bodyBottom + design.bodySize.y * 0.5f, 0});
-  chassis->SetMaterial({0.3f, 0.3f, 0});
+  // Bodywork glances off walls: a grippy body corner would pivot a scraping car into a spin.
+  chassis->SetMaterial({0.2f, 0.2f, 0, PhysicMaterialCombine::Minimum});
 
   // Springs sized so the car rests at half travel; dampers just under critical.
   float quarter = design.mass / 4;
@@ -54,7 +55,8 @@ CarController* BuildCar(GameObject& root, const CarSpec& design) {
     wheel->suspensionDistance = design.suspensionDistance;
     wheel->suspensionSpring = {spring, damper};
     wheel->forceAppPointDistance = 0.2f;
-    wheel->forwardFriction.stiffness = 1.1f;
+    wheel->forwardFriction.stiffness = 1.1f * design.grip;
+    wheel->sidewaysFriction.stiffness = design.grip;
     auto* carWheel = go->AddComponent<CarWheel>();
     carWheel->axle = place.axle;
     carWheel->isLeft = place.left;

@@ -20,6 +20,7 @@ struct CarSpec {
   float suspensionDistance = 0.2f;
   float topSpeed = 200;                     // km/h
   float maxEngineTorque = 200;              // N·m
+  float grip = 1;                           // tyres' friction, times an ordinary road tyre's
 };
 
 // Builds on `root`, which keeps its name, tag and layer; its origin is the ground under

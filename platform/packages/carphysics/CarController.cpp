@@ -208,8 +208,12 @@ void CarController::UpdateGearbox(float forwardSpeed) {
   engineRPM_ = std::clamp(std::max(rpmIn(), slipping), minEngineRPM, maxEngineRPM);
 }
 
+// Reversing, the brake pedal drives the car backwards, unless the handbrake is held too:
+// then it brakes, and the car stops and stays stopped.
+bool CarController::StoppingInReverse() const { return currentGear_ < 0 && handbrakeInput >= 0.5f; }
+
 float CarController::WheelTorque() const {
-  if (!engineRunning_) return 0;
+  if (!engineRunning_ || StoppingInReverse()) return 0;
   float pedal = currentGear_ < 0 ? brakeInput : throttleInput;
   if (pedal <= 0 || engineRPM_ >= maxEngineRPM) return 0;
   // A broad torque curve peaking mid-range.
@@ -229,7 +233,9 @@ void CarController::ApplyToWheels(float dt) {
   smoothedSteer_ = Mathf::MoveTowards(smoothedSteer_, steerInput, steeringSpeed * dt);
   float lock = Mathf::Lerp(steerAngle, highSpeedSteerAngle, speed_ / kSteerReferenceSpeed);
   // In reverse the throttle pedal is the brake.
-  float pedalBrake = currentGear_ < 0 ? throttleInput : brakeInput;
+  float pedalBrake = StoppingInReverse() ? std::max(throttleInput, brakeInput)
+                     : currentGear_ < 0  ? throttleInput
+                                         : brakeInput;
   for (size_t i = 0; i < wheels_.size(); ++i) {
     CarWheel* w = wheels_[i].get();
     WheelCollider* wc = w ? w->wheelCollider() : nullptr;

@@ -118,6 +118,7 @@ class CarController : public Behaviour {
   void ReadInputs();
   float GearRatio() const;
   void UpdateGearbox(float forwardSpeed);
+  bool StoppingInReverse() const;
   float WheelTorque() const;
   void ApplyToWheels(float dt);
   void ApplyBodyForces(Rigidbody& rb, Vector3 velocity);

@@ -309,7 +309,7 @@ TEST_F(MainMenuTest, CustomisationOpensTheGarageAndItsWayBackFollowsTheGarageFla
 
 // ---------------------------------------------------------------- invitations and notices
 
-TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
+TEST_F(MainMenuTest, TheMainPanelOpeningShowsTheUpdateNoticeOncePerNewVersionAndAsksForASave) {
   struct Case {
     std::optional<std::string> seen;
     bool shown;
@@ -319,9 +319,8 @@ TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
     RecordingStore& written = *store;
     engine->SetStore(std::move(store));
     if (c.seen) PlayerPrefs::SetString("GameVersion", *c.seen);
-    OpenMenu();
+    OpenMenu();  // the main panel opens with the menu
     Menu().updatePanel->SetActive(!c.shown);
-    Menu().OpenUpdatePanel();
     Seconds(0.4);
     EXPECT_EQ(Shown("updatePanel"), !c.shown) << "nothing before 0.5 s";
     Seconds(0.2);
@@ -331,7 +330,7 @@ TEST_F(MainMenuTest, TheUpdateNoticeShowsOncePerNewVersionAndAsksForASave) {
   }
 }
 
-TEST_F(MainMenuTest, TheCasinoInvitationNeedsAnEarlierWorldVisit) {
+TEST_F(MainMenuTest, TheMainPanelOpeningShowsTheCasinoInvitationAfterAWorldVisit) {
   struct Case {
     std::optional<int> entered;
     bool shown;
@@ -339,8 +338,7 @@ TEST_F(MainMenuTest, TheCasinoInvitationNeedsAnEarlierWorldVisit) {
   for (Case c : {Case{std::nullopt, false}, Case{1, true}, Case{2, false}}) {
     engine->store().DeleteAll();
     if (c.entered) PlayerPrefs::SetInt("EnteredToGame", *c.entered);
-    OpenMenu();
-    Menu().ShowCasinoPanel();
+    OpenMenu();  // the main panel opens with the menu
     Seconds(0.4);
     EXPECT_FALSE(Shown("casinoPanel"));
     Seconds(0.2);

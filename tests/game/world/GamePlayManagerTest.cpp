@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
+#include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/packages/traffic/TrafficSpawner.h"
@@ -140,6 +141,7 @@ TEST_F(WorldTest, MemoryTiersSetTheFarClipTrafficMiniMapAndTheVillaStart) {
     GamePlayManager& hub = LoadAndStart(c.memory);
     EXPECT_FLOAT_EQ(hub.maincam->farClipPlane, c.farClip);
     EXPECT_FLOAT_EQ(hub.tpsCam->GetComponentInChildren<Camera>()->farClipPlane, c.farClip);
+    EXPECT_FLOAT_EQ(hub.carCamera->GetComponentInChildren<Camera>()->farClipPlane, c.farClip);
     EXPECT_EQ(hub.trafficManager->activeSelf(), c.fullTraffic);
     EXPECT_EQ(hub.trafficSpawner->activeSelf(), c.fullTraffic);
     EXPECT_EQ(hub.nosButton->activeSelf(), c.fullTraffic);
