@@ -46,10 +46,10 @@ std::string Count(AdvertisingService& ads, const ScenarioPlayer::Line& line) {
     return "unknown advert kind '" + line.words[1] +
            "' (adaptive-banner, small-banner, medium-banner, interstitial, rewarded, rewarded-interstitial, "
            "app-open)";
-  double expected = 0;
-  if (!ParseNonNegative(line.words[2], expected) || expected != std::floor(expected)) return usage;
+  int expected = 0;
+  if (!ParseWholeNumber(line.words[2], expected) || expected < 0) return usage;
   int actual = what == "requested" ? ads.requests(*kind) : ads.shows(*kind);
-  if (actual == static_cast<int>(expected)) return "";
+  if (actual == expected) return "";
   return line.words[1] + " was " + what + " " + std::to_string(actual) + " times, not " + line.words[2];
 }
 

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,18 +12,6 @@
 #include "scenes/SceneTable.h"
 
 namespace {
-bool ParseInt(const std::string& text, int& out) {
-  try {
-    size_t used = 0;
-    int v = std::stoi(text, &used);
-    if (used != text.size()) return false;
-    out = v;
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 std::string FormatEntry(const LogEntry& e) {
   char time[32];
   std::snprintf(time, sizeof time, "%9.3f ", e.time);
@@ -30,6 +19,22 @@ std::string FormatEntry(const LogEntry& e) {
   return time + std::string(level) + e.message;
 }
 }  // namespace
+
+bool ParseWholeNumber(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  int v = 0;
+  auto [at, error] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, v);
+  if (error != std::errc() || at != end || text.empty() || text.starts_with("+-")) return false;
+  out = v;
+  return true;
+}
+
+std::string CheckMegabytes(const std::string& text, int& megabytes) {
+  int v = 0;
+  if (!ParseWholeNumber(text, v) || v <= 0) return "needs a positive number of megabytes, not '" + text + "'";
+  megabytes = v;
+  return "";
+}
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: citydrive [options]\n"
@@ -41,10 +46,11 @@ void PrintHelp(std::ostream& out) {
          "  --offline         the internet is unreachable from the start\n"
          "  --memory MB       the device's memory size (default 4096)\n"
          "  --realtime        run on the wall clock instead of as fast as possible\n"
-         "  --quiet           print only failures and the result, not the log\n"
+         "  --quiet           print only failures, errors, warnings and the result, not the whole log\n"
          "  --help            show this text\n"
          "\n"
-         "Exit status: 0 when the scenario passes, 1 when it fails, 2 for bad options.\n";
+         "Exit status: 0 when the scenario passes, 1 when it fails, 2 for bad options or a scenario\n"
+         "file that is a folder, cannot be read or has no command lines.\n";
 }
 
 std::string DefaultStorePath() {
@@ -73,14 +79,19 @@ ParseResult ParseOptions(int argc, char** argv, RunnerOptions& options, std::ost
     if (arg == "--help" || arg == "-h") return ParseResult::Help;
     if (arg == "--store") {
       if (!value(options.storePath)) return ParseResult::Bad;
+      // A path that can never hold a store is refused before anything is made beside it.
+      if (const std::string wrong = SqliteStore::CheckPath(options.storePath); !wrong.empty()) {
+        err << "citydrive: --store '" << options.storePath << "' cannot hold a store: " << wrong << "\n";
+        return ParseResult::Bad;
+      }
     } else if (arg == "--scenario") {
       if (!value(options.scenarioFile)) return ParseResult::Bad;
     } else if (arg == "--scene") {
       if (!value(options.startScene)) return ParseResult::Bad;
     } else if (arg == "--memory") {
       if (!value(v)) return ParseResult::Bad;
-      if (!ParseInt(v, options.memoryMB) || options.memoryMB <= 0) {
-        err << "citydrive: --memory needs a positive number of megabytes, not '" << v << "'\n";
+      if (const std::string wrong = CheckMegabytes(v, options.memoryMB); !wrong.empty()) {
+        err << "citydrive: --memory " << wrong << "\n";
         return ParseResult::Bad;
       }
     } else if (arg == "--offline") {
@@ -108,7 +119,10 @@ Game::~Game() = default;
 void Game::Boot() {
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
-  if (!options_.quiet) e.log().SetListener([this](const LogEntry& entry) { out_ << FormatEntry(entry) << '\n'; });
+  // Quiet still shows what went wrong.
+  e.log().SetListener([this](const LogEntry& entry) {
+    if (!options_.quiet || entry.type != LogType::Log) out_ << FormatEntry(entry) << '\n';
+  });
   e.SetStore(SqliteStore::Open(options_.storePath, [](const std::string& error) { Debug::LogError(error); }));
   e.device().systemMemoryMB = options_.memoryMB;
   if (options_.offline) e.device().reachability = NetworkReachability::NotReachable;

@@ -18,6 +18,11 @@ struct RunnerOptions {
 };
 
 enum class ParseResult { Run, Help, Bad };
+// A whole decimal number in int's range, nothing else on the text; what --memory and the
+// scenario lines that take counts read.
+bool ParseWholeNumber(const std::string& text, int& out);
+// "needs a positive number of megabytes, not 'TEXT'" when text is not one.
+std::string CheckMegabytes(const std::string& text, int& megabytes);
 ParseResult ParseOptions(int argc, char** argv, RunnerOptions& options, std::ostream& err);
 void PrintHelp(std::ostream& out);
 // $XDG_DATA_HOME/citydrive/prefs.db, else ~/.local/share/citydrive/prefs.db.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -46,8 +47,9 @@ std::string Describe(const StoredValue& v) {
 
 std::string Wait(Game& game, const ScenarioPlayer::Line& line) {
   double seconds = 0;
-  if (line.words.size() != 1 || !ParseNumber(line.words[0], seconds) || seconds < 0)
-    return "wait needs one number of seconds, 0 or more";
+  if (line.words.size() != 1 || !ParseNumber(line.words[0], seconds) || seconds < 0 ||
+      seconds > ScenarioPlayer::kMaxWaitSeconds)
+    return "wait needs one number of seconds, from 0 to " + Format::Fixed(ScenarioPlayer::kMaxWaitSeconds, 0);
   game.Advance(seconds);
   return "";
 }
@@ -109,18 +111,44 @@ std::string ExpectKey(Game& game, const ScenarioPlayer::Line& line) {
   const std::string& key = line.words[0];
   std::string expected = line.words[1];
   for (size_t i = 2; i < line.words.size(); ++i) expected += " " + line.words[i];
-  auto value = game.engine().store().Get(key);
+  const KeyValueStore& store = game.engine().store();
+  const StoredValue* value = store.Find(key);
   if (!value) return "the key '" + key + "' is absent";
   double number = 0;
   bool isNumber = ParseNumber(expected, number);
-  if (auto* i = std::get_if<int>(&*value)) {
-    if (isNumber && number == *i) return "";
-  } else if (auto* f = std::get_if<float>(&*value)) {
-    if (isNumber && std::fabs(number - *f) <= 1e-6) return "";
-  } else if (std::get<std::string>(*value) == expected) {
-    return "";
-  }
-  return "the key '" + key + "' holds " + Describe(*value) + ", not " + expected;
+  bool matches = false;
+  if (auto* i = std::get_if<int>(value))
+    matches = isNumber && number == *i;
+  else if (auto* f = std::get_if<float>(value))
+    matches = isNumber && std::fabs(number - *f) <= 1e-6;
+  else
+    matches = std::get<std::string>(*value) == expected;
+  if (!matches) return "the key '" + key + "' holds " + Describe(*value) + ", not " + expected;
+  // The game's copy is not what the next start reads when the write failed.
+  if (std::string why = store.UnsavedReason(key); !why.empty())
+    return "the key '" + key + "' holds " + expected + ", but it was not saved: " + why;
+  return "";
+}
+
+// "expect near NAME X Y Z DISTANCE": the one active object NAME stands within DISTANCE
+// metres of the point.
+std::string ExpectNear(Game& game, const ScenarioPlayer::Line& line) {
+  const auto& w = line.words;
+  double v[4] = {0, 0, 0, 0};
+  if (w.size() != 5 || !ParseNumber(w[1], v[0]) || !ParseNumber(w[2], v[1]) || !ParseNumber(w[3], v[2]) ||
+      !ParseNumber(w[4], v[3]) || v[3] < 0)
+    return "expect near needs an object name, X Y Z and a distance of 0 or more";
+  std::vector<GameObject*> active;
+  for (GameObject* go : game.engine().Objects())
+    if (go->name() == w[0] && go->activeInHierarchy()) active.push_back(go);
+  if (active.size() != 1)
+    return active.empty() ? "no active object is named '" + w[0] + "'" : "'" + w[0] + "' is ambiguous";
+  Vector3 at = active[0]->transform().position();
+  Vector3 point{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])};
+  float distance = Vector3::Distance(at, point);
+  if (distance <= v[3]) return "";
+  return "'" + w[0] + "' stands at (" + Format::Fixed(at.x, 2) + ", " + Format::Fixed(at.y, 2) + ", " +
+         Format::Fixed(at.z, 2) + "), " + Format::Fixed(distance, 2) + " m from the point";
 }
 
 std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
@@ -142,6 +170,13 @@ std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
   if (what == "nokey") {
     if (sub.words.size() != 1) return "expect nokey needs one key";
     return game.engine().store().Get(sub.words[0]) ? "the key '" + sub.words[0] + "' is present" : "";
+  }
+  if (what == "near") return ExpectNear(game, sub);
+  if (what == "timescale") {
+    double scale = 0;
+    if (sub.words.size() != 1 || !ParseNumber(sub.words[0], scale)) return "expect timescale needs one number";
+    float now = Time::timeScale();
+    return std::fabs(now - scale) <= 1e-6 ? "" : "the time scale is " + Format::Fixed(now, 6) + ", not " + sub.words[0];
   }
   if (what == "log") {
     if (rest.empty()) return "expect log needs a text";
@@ -189,10 +224,9 @@ std::string Internet(Game& game, const ScenarioPlayer::Line& line) {
 }
 
 std::string Memory(Game& game, const ScenarioPlayer::Line& line) {
-  double mb = 0;
-  if (line.words.size() != 1 || !ParseNumber(line.words[0], mb) || mb <= 0 || mb != std::floor(mb))
-    return "memory needs a whole number of megabytes";
-  game.engine().device().systemMemoryMB = static_cast<int>(mb);
+  if (line.words.size() != 1) return "memory needs a positive number of megabytes";
+  if (std::string wrong = CheckMegabytes(line.words[0], game.engine().device().systemMemoryMB); !wrong.empty())
+    return "memory " + wrong;
   return "";
 }
 
@@ -270,6 +304,7 @@ std::string ScenarioPlayer::RunLine(const std::string& raw) {
   std::string error;
   std::vector<std::string> words = SplitWords(line, &error);
   if (!error.empty()) return "malformed line: " + error;
+  if (words.empty()) return "";  // nothing but a pair of quotes
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) return "unknown command '" + words[0] + "'";
   Line args;
@@ -278,28 +313,75 @@ std::string ScenarioPlayer::RunLine(const std::string& raw) {
   return it->second(game_, args);
 }
 
-bool ScenarioPlayer::PlayText(const std::string& text, const std::string& sourceName, std::ostream& err) {
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::string failure = RunLine(line);
-    if (!failure.empty()) {
-      err << sourceName << ":" << number << ": " << failure << '\n';
-      return false;
-    }
-  }
-  return true;
+namespace {
+// A failure quotes what the line named; a long name is cut to a readable prefix.
+std::string Readable(const std::string& message) {
+  constexpr size_t kMax = 300;
+  if (message.size() <= kMax) return message;
+  size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return message.substr(0, cut) + "... (" + std::to_string(message.size()) + " bytes)";
 }
 
-bool ScenarioPlayer::PlayFile(const std::string& path, std::ostream& err) {
-  std::ifstream in(path);
-  if (!in) {
-    err << path << ": cannot read the scenario file\n";
-    return false;
+bool IsCommandLine(const std::string& line) {
+  const std::string trimmed = Trim(line);
+  return !trimmed.empty() && trimmed[0] != '#';
+}
+}  // namespace
+
+ScenarioPlayer::Result ScenarioPlayer::PlayStream(std::istream& in, const std::string& sourceName, std::ostream& err) {
+  std::streambuf& text = *in.rdbuf();
+  std::string line;
+  int number = 0;
+  bool anyCommand = false;
+  for (bool more = true; more;) {
+    // One line at a time, never more than the limit in memory.
+    line.clear();
+    int c = 0;
+    while ((c = text.sbumpc()) != std::char_traits<char>::eof() && c != '\n') {
+      if (line.size() == kMaxLineBytes) {
+        err << sourceName << ":" << number + 1 << ": the line is longer than " << kMaxLineBytes << " bytes\n";
+        return Result::Failed;
+      }
+      line += static_cast<char>(c);
+    }
+    more = c == '\n';
+    if (!more && line.empty()) break;
+    ++number;
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);  // a byte-order mark
+    anyCommand = anyCommand || IsCommandLine(line);
+    std::string failure = RunLine(line);
+    if (!failure.empty()) {
+      err << sourceName << ":" << number << ": " << Readable(failure) << '\n';
+      return Result::Failed;
+    }
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return PlayText(text.str(), path, err);
+  if (!anyCommand) {
+    err << sourceName << ": the scenario has no command lines\n";
+    return Result::Unusable;
+  }
+  return Result::Passed;
+}
+
+bool ScenarioPlayer::PlayText(const std::string& text, const std::string& sourceName, std::ostream& err) {
+  std::istringstream in(text);
+  return PlayStream(in, sourceName, err) == Result::Passed;
+}
+
+std::string ScenarioPlayer::Unplayable(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "is a folder, not a scenario file";
+  if (!std::ifstream(path)) return "cannot read the scenario file";
+  return "";
+}
+
+ScenarioPlayer::Result ScenarioPlayer::PlayFile(const std::string& path, std::ostream& err) {
+  std::string why = Unplayable(path);
+  std::ifstream in(path, std::ios::binary);
+  if (why.empty() && !in) why = "cannot read the scenario file";
+  if (!why.empty()) {
+    err << path << ": " << why << '\n';
+    return Result::Unusable;
+  }
+  return PlayStream(in, path, err);
 }

@@ -3,6 +3,7 @@
 // in scenarios/README.md; other parts of the game add their own commands through
 // AddCommand.
 #include <functional>
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -20,13 +21,23 @@ class ScenarioPlayer {
   // Returns an empty text on success, else what went wrong.
   using Command = std::function<std::string(Game&, const Line&)>;
 
+  // What a scenario may ask of the clock in one `wait` (a day of play), and how long a
+  // line may be.
+  static constexpr double kMaxWaitSeconds = 86400;
+  static constexpr size_t kMaxLineBytes = 4096;
+
+  enum class Result { Passed, Failed, Unusable };
+
   explicit ScenarioPlayer(Game& game);
 
   void AddCommand(const std::string& name, Command command);
   // The command registered under `name`, or an empty one (for wrapping it).
   Command FindCommand(const std::string& name) const;
-  // True when every line passed; otherwise prints "FILE:LINE: message" to `err`.
-  bool PlayFile(const std::string& path, std::ostream& err);
+  // Passed when every line passed; otherwise prints "FILE:LINE: message" to `err`.
+  // Unusable: the file is a folder, cannot be read or has no command lines.
+  Result PlayFile(const std::string& path, std::ostream& err);
+  // Why path cannot be a scenario at all (a folder, unreadable); empty when it may be.
+  static std::string Unplayable(const std::string& path);
   bool PlayText(const std::string& text, const std::string& sourceName, std::ostream& err);
   // One line; an empty result is success.
   std::string RunLine(const std::string& line);
@@ -34,6 +45,8 @@ class ScenarioPlayer {
   static std::vector<std::string> SplitWords(const std::string& text, std::string* error);
 
  private:
+  Result PlayStream(std::istream& in, const std::string& sourceName, std::ostream& err);
+
   Game& game_;
   std::map<std::string, Command> commands_;
 };

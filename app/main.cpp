@@ -18,10 +18,17 @@ int main(int argc, char** argv) {
   }
   if (options.scenarioFile.empty()) options.scenarioFile = std::string(CITYDRIVE_SOURCE_DIR) + "/scenarios/tour.txt";
 
+  // Refused before the game starts, so nothing is made for a run that cannot be.
+  if (std::string why = ScenarioPlayer::Unplayable(options.scenarioFile); !why.empty()) {
+    std::cerr << options.scenarioFile << ": " << why << '\n';
+    return 2;
+  }
   Game game(options, std::cout);
   game.Boot();
   ScenarioPlayer player(game);
-  bool passed = player.PlayFile(options.scenarioFile, std::cerr);
+  const ScenarioPlayer::Result result = player.PlayFile(options.scenarioFile, std::cerr);
+  if (result == ScenarioPlayer::Result::Unusable) return 2;
+  const bool passed = result == ScenarioPlayer::Result::Passed;
   std::cout << (passed ? "Scenario passed: " : "Scenario failed: ") << options.scenarioFile << std::endl;
   return passed ? 0 : 1;
 }

@@ -11,8 +11,10 @@
 #include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GamePlayAreas.h"
+#include "scenes/GamePlayLevels.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -97,7 +99,6 @@ void Hud(Hub& hub, GameObject* canvas) {
   hub.completeMissionText = build::Label("completeMissionText", hud, "0 /10");
   hub.checkpointCollect = build::Label("checkpointCollect", hud, "");
   hub.pointsDisplay = build::Label("pointsDisplay", hud, "0");
-  hub.leavechallangebtn = build::Panel("leavechallangebtn", hud, false);
   build::ButtonFor("OnClickPause(True)", hud, &hub, &Hub::OnClickPause, true);
   build::ButtonFor("OnClickHome", hud, &hub, &Hub::OnClickHome);
   build::ButtonFor("MapOpen(True)", hud, &hub, &Hub::MapOpen, true);
@@ -174,11 +175,13 @@ void BuildGamePlay() {
   PlayerCars(*hub);
 
   GameObject* world = build::Object("World");
+  Physics::SetFloorHeight(-60);  // below the failure plane (-50 to -40): nothing falls for ever
   Ground(world);
   Places(*hub, world);
   StreetProps(*hub, world);
   TriggerVolumes(*hub, world);
   Traffic(*hub, world);
+  BuildLevels(*hub, world);
   hub->allCheckPoints_Parent = build::Object("allCheckPoints_Parent", world, false);
   hub->racingObject = build::Object("racingObject", world, false);
   hub->checkPointPrefeb = build::Object("checkPointPrefeb", world, false);
@@ -197,8 +200,9 @@ void BuildGamePlay() {
   hub->uiCanvas = canvas;
   DrivingControls(*hub, canvas);
   Hud(*hub, canvas);
+  Settings(*hub, canvas);
+  BuildLevelPanels(*hub, canvas);
   BuildDamagePanels(*hub, canvas);
   BuildPolice(*hub, world, canvas);
-  Settings(*hub, canvas);
 }
 }  // namespace scenes

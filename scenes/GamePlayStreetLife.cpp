@@ -44,6 +44,17 @@ GameObject* At(const std::string& name, GameObject* parent, Vector3 position, fl
   return go;
 }
 
+// Makes a placed panel a button for `handler`.
+void Bind(const Ref<GameObject>& panel, Hub& hub, void (Hub::*handler)()) {
+  GameObject* go = panel.get();
+  if (!go) return;
+  Button* button = go->GetComponent<Button>();
+  if (!button) button = go->AddComponent<Button>();
+  button->onClick.AddListener([target = Ref<Hub>(&hub), handler] {
+    if (Hub* h = target.get()) (h->*handler)();
+  });
+}
+
 GameObject* ChildNamed(GameObject* parent, const std::string& name) {
   for (Transform* child : parent->transform().children())
     if (child->gameObject().name() == name) return &child->gameObject();
@@ -253,14 +264,11 @@ void BuildDamagePanels(Hub& hub, GameObject* canvas) {
   GameObject* hud = ChildNamed(canvas, "HUD");
   if (!hud) hud = build::Object("HUD", canvas);
   hub.displayDamageText = build::Label("displayDamageText", hud, "100%");
-  hub.carResetBtn = &build::ButtonFor("OnClickResetCar", hud, &hub, &Hub::OnClickResetCar)->gameObject();
+  Bind(hub.carResetBtn, hub, &Hub::OnClickResetCar);
   build::ButtonFor("WatchVideoToFillHealth", hud, &hub, &Hub::WatchVideoToFillHealth);
   build::ButtonFor("OnClickRepairCar", hud, &hub, &Hub::OnClickRepairCar);
-  hub.fadeInOutPanel = build::Panel("fadeInOutPanel", canvas, false);
-  // A fade over the whole screen that presses pass through.
-  hub.fadeInOutPanel->GetComponent<Image>()->raycastTarget = false;
-  GameObject* map = build::Object("mapCanvas", canvas);
-  hub.mapCanvas = map->AddComponent<Canvas>();
+  if (GameObject* failed = hub.failedPanel.get())
+    build::ButtonFor("WatchVideoToSkipLevel", failed, &hub, &Hub::WatchVideoToSkipLevel);
 
   hub.destroyedCarObj = Wreck("destroyedCarObj");
   hub.wastedPanel1 = build::Panel("wastedPanel1", canvas, false);
@@ -280,17 +288,13 @@ void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas) {
   if (GameObject* buildings = ChildNamed(world, "Buildings"))
     for (Transform* building : buildings->transform().children()) building->gameObject().SetLayer(kBuildingLayer);
   hub.policeChasingCar = ChasingPoliceCar();
+  if (!hub.policeCarsParent) hub.policeCarsParent = build::Object("policeCarsParent", world);
   for (auto& parked : hub.policeCars)
     if (GameObject* car = parked.get()) {
       car->SetTag("PoliceCar");
-      if (!hub.policeCarsParent && car->transform().parent())
-        hub.policeCarsParent = &car->transform().parent()->gameObject();
+      car->transform().SetParent(&hub.policeCarsParent->transform(), true);
     }
-  hub.policeLight = build::Panel("policeLight", canvas, false);
   hub.escapedPanel = build::Panel("escapedPanel", canvas, false);
-  hub.carExitBtn = build::Panel("carExitBtn", canvas);
-  hub.timer = build::Panel("timer", canvas, false);
-  hub.ClockIcon = build::Panel("ClockIcon", canvas, false);
 }
 
 void BuildStreetLife(Hub& hub, GameObject* world) {

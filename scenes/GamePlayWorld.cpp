@@ -5,6 +5,7 @@
 #include "platform/packages/traffic/TrafficSpawner.h"
 #include "platform/physics/Rigidbody.h"
 #include "scenes/GamePlayAreas.h"
+#include "scenes/GamePlayLevels.h"
 
 namespace scenes::gameplay {
 // The ground is an 800 m square with a harbour basin cut into its east edge; walls along
@@ -92,7 +93,7 @@ void TriggerVolumes(Hub& hub, GameObject* world) {
   float x = -150;
   for (const char* tag : markers) {
     GameObject* marker = Volume(std::string(tag) + "Marker", v, {x += 30, 1, -200}, {6, 2, 6}, tag);
-    build::Object("CheckPointLiner", marker);
+    ChallengeMarkerParts(*marker);
   }
   // Under the whole map and well beyond its edge: whatever falls meets it.
   Volume("LevelFailedPlane", v, {0, -45, 0}, {1200, 10, 1200}, "LevelFailed");

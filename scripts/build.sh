@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the project: `build.sh release` (the game) or
-# `build.sh check` (sanitizers on, warnings as errors). Prints the build folder.
+# `build.sh check` (AddressSanitizer, UndefinedBehaviorSanitizer with float-cast-overflow,
+# warnings as errors). Prints the build folder.
 # CITYDRIVE_JOBS caps the parallel compile jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -5,6 +5,7 @@
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/StaticState.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kCoinsPerReward = 500;
 
-void AddInt(const std::string& key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
+void AddInt(const std::string& key, int amount) {
+  PlayerPrefs::SetInt(key, Mathf::SaturatingAdd(PlayerPrefs::GetInt(key), amount));
+}
 }  // namespace
 
 void PlayVideoAd::Awake() {
@@ -68,9 +71,9 @@ void PlayVideoAd::Res() {
   if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
     if (isHealthFill) hub->HealthFilled();
     if (isRevived) hub->RevivedPurchased(true);
+    if (isLevelSkiped) hub->OnClickNext();
   }
-  // The outfit item, nitro and level skip are granted by their screens, none of which is
-  // in this scene.
+  // The outfit item and nitro are granted by their screens, none of which is in this scene.
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

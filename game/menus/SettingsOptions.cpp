@@ -4,6 +4,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Math.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/QualitySettings.h"
 #include "platform/packages/carphysics/CarController.h"
@@ -41,6 +42,17 @@ constexpr int kUltraQualityLevel = 5;
 constexpr int kAntiAliasingSamples[] = {0, 2, 4, 8};
 constexpr AnisotropicFiltering kAnisotropic[] = {AnisotropicFiltering::Disable, AnisotropicFiltering::Enable,
                                                  AnisotropicFiltering::ForceEnable};
+
+// A stored index outside its option's range (another version, a hand-edited store) is
+// taken as the nearest index the option has.
+int NearestValid(Option option, int stored) {
+  const int last = static_cast<int>(SettingsOptions::Labels(option).size()) - 1;
+  const int index = Mathf::Clamp(stored, 0, last);
+  if (index != stored)
+    Debug::LogWarning("Stored " + SettingsOptions::Key(option) + " " + std::to_string(stored) +
+                      " is not one of its options; using " + std::to_string(index));
+  return index;
+}
 
 void ApplyShadows(bool on) {
   QualitySettings::SetShadows(on ? ShadowQuality::All : ShadowQuality::Disable);
@@ -144,14 +156,14 @@ void SettingsOptions::SetShadow(int step) { Step(Option::Shadow, step); }
 void SettingsOptions::Step(Option option, int step) {
   int& index = Index(option);
   int last = static_cast<int>(Labels(option).size()) - 1;
-  index += step;
-  if (index > last) index = 0;
-  if (index < 0) index = last;
+  const long long next = static_cast<long long>(index) + step;
+  index = next > last ? 0 : next < 0 ? last : static_cast<int>(next);
   PlayerPrefs::SetInt(Key(option), index);
   Apply(option, PlayerPrefs::GetInt(Key(option)), true);
 }
 
 void SettingsOptions::ApplyMobileController(int controls) {
+  controls = NearestValid(Option::Controls, controls);
   controllerIndex = controls;
   Apply(Option::Controls, controls, false);
 }
@@ -159,7 +171,7 @@ void SettingsOptions::ApplyMobileController(int controls) {
 void SettingsOptions::ApplyStoredSettings() {
   for (int i = 0; i < kOptionCount; ++i) {
     auto option = static_cast<Option>(i);
-    int stored = PlayerPrefs::GetInt(Key(option));
+    int stored = NearestValid(option, PlayerPrefs::GetInt(Key(option)));
     Index(option) = stored;
     Apply(option, stored, false);
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/world/CheckPointMarkers.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/StaticState.h"
 #include "platform/animation/Animator.h"
@@ -11,6 +12,7 @@
 #include "platform/media/Renderer.h"
 #include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
+#include "platform/packages/panelanimation/PanelAnimation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PlayerPrefs.h"
@@ -79,6 +81,12 @@ bool IsChallengeTag(const std::string& tag) {
   return false;
 }
 
+// The marker's guide line, under its first child.
+CheckPointLiner* MarkerLiner(GameObject& marker) {
+  Transform* first = marker.transform().childCount() > 0 ? marker.transform().GetChild(0) : nullptr;
+  return first ? first->gameObject().GetComponentInChildren<CheckPointLiner>(true) : nullptr;
+}
+
 void SetZ(const Ref<GameObject>& needle, float z) {
   if (GameObject* go = needle.get()) {
     Vector3 e = go->transform().localEulerAngles();
@@ -142,7 +150,11 @@ void PlayerCarManager::UpdateLights() {
   SetActive(frontLight, true);
   SetActive(neonLight, true);
   SetActive(carShadow, car->isGrounded());
-  SetActive(waterSplash, PlayerPrefs::GetString("Environment") == "Rainy" && car->speed() > 1);
+  if (weatherRead_ != PlayerPrefs::Revision()) {
+    weatherRead_ = PlayerPrefs::Revision();
+    rainy_ = PlayerPrefs::GetString("Environment") == "Rainy";
+  }
+  SetActive(waterSplash, rainy_ && car->speed() > 1);
 }
 
 void PlayerCarManager::LateUpdate() { UpdateCockpit(); }
@@ -185,6 +197,7 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
     StartCoroutine(SetRespawnAfter(&go));
     go.SetActive(false);
   }
+  if (tag == "CheckPoint" && hub && hub->level) PassCheckPoint(go);
   if (OfferFor(tag)) OfferChallenge(go);
   if (tag == "LevelFailed" && !hasCollidedWithPlane) FailurePlane();
   if (tag == "Water") {
@@ -193,7 +206,10 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
     StartCoroutine(RespawnAfterFailure());
   }
   if (tag == "TrafficCar" && go.name() == "POLICE_CAR") PoliceSensor(go);
-  if (tag == "LevelComplete") LevelComplete(go);
+  if (tag == "LevelComplete") {
+    LevelComplete(go);
+    if (hub) hub->LevelCompleted();
+  }
   if (tag == "Tunnel") EnterTunnel(true);
   if (tag == "NoGravity") {
     if (Rigidbody* rb = GetComponent<Rigidbody>()) rb->SetUseGravity(false);
@@ -215,6 +231,7 @@ Routine PlayerCarManager::SetRespawnAfter(Ref<GameObject> startPoint) {
 
 void PlayerCarManager::OfferChallenge(GameObject& marker) {
   const ChallengeOffer& offer = *OfferFor(marker.tag());
+  if (CheckPointLiner* liner = MarkerLiner(marker)) liner->StartAnimation();
   GamePlayManager* hub = Hub();
   if (hub) {
     if (Text* t = hub->rewardAmount.get()) t->text = offer.reward;
@@ -228,6 +245,9 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
   if (!hub) return;
   if (GameObject* panel = hub->challangePanel.get()) {
     panel->SetActive(true);
+    // Back in a marker before the panel finished going: it stays.
+    if (auto* animation = panel->GetComponent<PanelAnimation>(); animation && animation->phase() == PanelAnimation::Phase::Outro)
+      animation->StartIntro();
     if (Image* image = panel->GetComponent<Image>()) image->color.a = 0.9f;
   }
   hub->tempPos = transform().position();
@@ -240,16 +260,26 @@ void PlayerCarManager::OfferChallenge(GameObject& marker) {
 }
 
 void PlayerCarManager::FailurePlane() {
+  GamePlayManager* hub = Hub();
+  // The map's safety volume in free ride: no level to fail, the car is only put back.
+  if (!hub || !hub->LevelRunning()) {
+    Debug::Log("Car fell on the failure plane: no level runs, the car is put back");
+    StartCoroutine(RespawnAfterFailure());
+    return;
+  }
   collisionCount -= 1;
+  hub->UpdateHitvalue();
   hasCollidedWithPlane = true;
   Debug::Log("Car fell on the failure plane: hits left " + std::to_string(collisionCount));
   if (maxHits < collisionCount) {  // a hit to spare: the car is put back
     StartCoroutine(RespawnAfterFailure());
     return;
   }
-  if (GamePlayManager* hub = Hub()) SetActive(hub->hitAnimatedText, false);
+  SetActive(hub->hitAnimatedText, false);
+  hub->LevelFailed();
 }
 
+// The driving school's finish stops the car; every finish then completes the level.
 void PlayerCarManager::LevelComplete(GameObject& finish) {
   if (PlayerPrefs::GetInt("modeselected") != GamePlayManager::kModeDrivingSchool) return;
   finish.SetActive(false);
@@ -276,7 +306,10 @@ void PlayerCarManager::OnTriggerExit(Collider& other) {
     // Only the marker's slow motion is undone: a paused world or another slow motion stays.
     if (slowedTime_ && Time::timeScale() == kMarkerSlowMotion) Time::SetTimeScale(1);
     slowedTime_ = false;
-    if (IsChallengeTag(tag)) LeaveChallengeMarker();
+    if (IsChallengeTag(tag)) {
+      LeaveChallengeMarker();
+      if (CheckPointLiner* liner = MarkerLiner(other.gameObject())) liner->EndAnimation();
+    }
   }
   if (tag == "Tunnel") EnterTunnel(false);
   if (tag == "NoGravity") {
@@ -288,8 +321,9 @@ void PlayerCarManager::OnTriggerExit(Collider& other) {
 void PlayerCarManager::LeaveChallengeMarker() {
   GamePlayManager* hub = Hub();
   if (!hub) return;
-  SetActive(hub->challangePanel, false);
-  hub->challangeName = "";
+  PlayPanelOutroThenHide(hub->challangePanel);
+  // A started challenge moves the car out of its marker: it keeps its name.
+  if (!GamePlayManager::challangeMode) hub->challangeName = "";
 }
 
 // ---------------------------------------------------------------- collisions
@@ -309,6 +343,7 @@ void PlayerCarManager::DestructionBox(GameObject& box) {
     hub->count += 1;
     if (Text* t = hub->checkpointCollect.get())
       t->text = std::to_string(hub->count) + " / " + std::to_string(kDestructionBoxes);
+    if (hub->count == kDestructionBoxes) hub->LevelCompleted();
   }
   Object::Destroy(&box);
 }

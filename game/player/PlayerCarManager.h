@@ -95,6 +95,9 @@ class PlayerCarManager : public Behaviour {
 
  private:
   GamePlayManager* Hub();
+  // The weather chosen in the menu, read again only when the store changes.
+  bool rainy_ = false;
+  unsigned long long weatherRead_ = ~0ull;
   void UpdateLights();
   void UpdateCockpit();
   void KnockDownProp(GameObject& prop);
@@ -104,6 +107,10 @@ class PlayerCarManager : public Behaviour {
   void EnterTunnel(bool entering);
   void LeaveChallengeMarker();
   void DestructionBox(GameObject& box);
+  // A level's checkpoint: counts it and lights the next one (PlayerCarManagerLevels.cpp).
+  void PassCheckPoint(GameObject& checkpoint);
+  void PlayPanelIntroThenHide(const Ref<GameObject>& panel);
+  void PlayPanelOutroThenHide(const Ref<GameObject>& panel);
   void PushBall(const Collision& collision);
   void PoliceSensor(GameObject& sensor);
   void RammedPoliceCar(GameObject& parked);

@@ -4,6 +4,7 @@
 #include "game/player/PlayerCarManager.h"
 #include "game/world/Enemy_Handler.h"
 #include "game/world/GamePlayManager.h"
+#include "game/world/TimeScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/carphysics/CarAIController.h"
 #include "platform/store/PlayerPrefs.h"
@@ -59,7 +60,7 @@ void PlayerCarManager::StopChasing() {
   GamePlayManager* hub = Hub();
   if (hub) {
     // A chase set off during another mission or challenge leaves that level running.
-    bool endsLevel = chaseChallenge || !hub->level;
+    bool endsLevel = chaseChallenge || !hub->LevelRunning();
     SetActive(hub->policeLight, false);
     SetActive(hub->carExitBtn, true);
     SetActive(hub->trafficCarsContainer, true);
@@ -68,6 +69,7 @@ void PlayerCarManager::StopChasing() {
       SetActive(hub->timer, false);
       SetActive(hub->ClockIcon, false);
       if (GameObject* level = hub->level.get()) Object::Destroy(level);
+      TimeScript::TimerOn = false;
       SetActive(hub->allCheckPoints_Parent, true);
     }
   }

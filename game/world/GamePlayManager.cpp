@@ -57,6 +57,7 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
+  RegisterLevelCalls();
 }
 
 // ---------------------------------------------------------------- engine steps
@@ -206,6 +207,7 @@ void GamePlayManager::InitializeObjects() {
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
+  InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
   if (isAcradeGame) Show(weaponAlertPanel, false);
   if (!PlayerPrefs::HasKey("EnteredToGame")) PlayerPrefs::SetInt("EnteredToGame", 1);
@@ -251,6 +253,7 @@ void GamePlayManager::DispatchMode() {
   switch (Mode()) {
     case kModeMission:
       Show(allCheckPoints_Parent, false);
+      StartLevels(PlayerPrefs::GetInt("Misson"));
       Debug::Log("Mode Selected Level Statrt");
       break;
     case kModeFreeRide:
@@ -259,6 +262,7 @@ void GamePlayManager::DispatchMode() {
       break;
     case kModeRacing:
       challangeName = "Racing";
+      StartChallange(challangeName);
       Debug::Log("Challange Name Racing" + challangeName);
       Debug::Log("Mode Selected Racing Statrt");
       break;
@@ -288,7 +292,8 @@ Routine GamePlayManager::CheckRepair() {
 
 void GamePlayManager::UpdateValue() {
   if (Text* t = speedUnitDisplay.get()) t->text = PlayerPrefs::GetInt("Units") != 0 ? "MP/H" : "KM/H";
-  if (Text* t = unlockCarText.get()) t->text = std::to_string(PlayerPrefs::GetInt("CarsCollected") + 1) + " /15";
+  if (Text* t = unlockCarText.get())
+    t->text = std::to_string(Mathf::SaturatingAdd(PlayerPrefs::GetInt("CarsCollected"), 1)) + " /15";
   if (Text* t = completeMissionText.get())
     t->text = std::to_string(PlayerPrefs::GetInt("MegaRamp" + std::string("UnlockedLevel"))) + " /10";
 }
@@ -321,6 +326,7 @@ void GamePlayManager::TrafficActive(bool show) { Show(trafficCarsContainer, show
 void GamePlayManager::Mode_Change(int mode) {
   PlayerPrefs::SetInt("modeselected", mode);
   Show(Loading, true);
+  Invoke("OnClickRestart", 2);
 }
 
 void GamePlayManager::Mode_Change_Cancel() { PlayerPrefs::SetInt("ModeChangeCancel", 1); }

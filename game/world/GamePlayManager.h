@@ -10,8 +10,10 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "game/world/LevelHandler.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/Material.h"
 #include "platform/ui/Ui.h"
 
@@ -166,7 +168,6 @@ class GamePlayManager : public Behaviour {
   // The city's shared materials; the weather tints and retextures them by index.
   std::vector<Material*> envMaterials;
   std::vector<Texture> sunnyTextures, snowTextures, nightTextures;
-  Ref<GameObject> fadeInOutPanel;
 
   // ---- damage, destroyed car and revive
   Ref<Text> displayDamageText;
@@ -176,17 +177,11 @@ class GamePlayManager : public Behaviour {
   Ref<GameObject> revivePanel;
   Ref<GameObject> racingWastedPanel;
   Ref<GameObject> racingRevivePanel;
-  Ref<Canvas> mapCanvas;
-  Ref<GameObject> carResetBtn;
 
   // ---- police
-  Ref<GameObject> policeCarsParent;
-  Prefab policeChasingCar;
-  Ref<GameObject> policeLight;
+  // (the parked police, the chaser template, the light, the timer and the exit button are
+  // with the levels below)
   Ref<GameObject> escapedPanel;
-  Ref<GameObject> carExitBtn;
-  Ref<GameObject> timer;
-  Ref<GameObject> ClockIcon;
 
   // Weather: applies the stored "Environment"; stores the next one; the cycle.
   void Environment();
@@ -250,6 +245,137 @@ class GamePlayManager : public Behaviour {
   void DriftMode(bool on);
 
   Routine CheckRepair();
+
+  // ================================================================ levels
+  // Missions, world challenges, the challenge offer and the end panels' buttons
+  // (GamePlayManagerMissions.cpp, GamePlayManagerChallenges.cpp).
+
+  // The offer carousel's length, and the coins a level's count-up runs at per second.
+  static constexpr int kChallengeOffers = 6;
+  static constexpr float kCountUpPerSecond = 1500;
+
+  // ---- level lists and what runs them
+  std::vector<Levels> parkour, megaramp, newMegaramp, checkPoints, destruction, policeChaseLevels;
+  int totalLevels = 10;
+  AssetReference megaRampCarsReferences;
+  Ref<GameObject> animationObject;
+  Ref<GameObject> levelCompleteParticles;
+  int unlockedLevel = 0;
+  bool isCompleted = false;
+  float currentDisplayScore = 0;
+
+  // ---- police (the chase itself comes with the police cars)
+  Ref<GameObject> policeCarsParent;
+  Ref<GameObject> policeLight;
+  Prefab policeChasingCar;
+  Ref<GameObject> spawnedPoliceCar;
+
+  // ---- level and end panels, the offer
+  Ref<GameObject> failedPanel, completeMsgPanel, completedPanel, challangeAnim, countdownPanel, fadeInOutPanel,
+      casinoPanel, showingAdtextPanel;
+  Ref<Image> notificationImageIcon;
+  Ref<Text> notificationTitleText, notificationTimeText;
+  std::vector<std::string> notificationIconSprite;
+
+  // ---- level HUD
+  Ref<GameObject> timer, checkPointBar, DistructionBoxIcon, ClockIcon, travelBar, hpBar, levelbar, healthBar,
+      pointBar, Nos_fake;
+  std::vector<Ref<GameObject>> Instruction_Images;
+  Ref<Text> hpText, levelText, gainPointText, countdownText, rewardCountText;
+  Ref<Image> gainPointBar;
+  Ref<Canvas> mapCanvas;
+  Ref<GameObject> tpsCanvas;
+
+  // ---- HUD buttons
+  Ref<GameObject> shopBtn, challangestartBtn, musicBtn, cameraBtn, noThanksBtn, carResetBtn, mobileBtn, carEnterBtn,
+      carExitBtn;
+
+  // ---- level sounds: counterSound[0] is the start signal, [1] to [3] the counts
+  Ref<AudioSource> playSoundSource;
+  std::vector<AudioClip> counterSound;
+  std::vector<AudioClip> musicList;
+
+  // ---- run-time state of the offer
+  int NotificationOfftimer = 10;
+  int challangeIndex = 0;
+  bool isShowAd = false;
+
+  // Missions and challenges.
+  void StartLevels(int missionType);
+  void StartChallange(const std::string& ignored);
+  void ActiveLevel();
+  void ActiveMissionTask();
+  void LevelCompleted();
+  void NoThanks();
+  void LevelFailed();
+  void UpdateHitvalue();
+  void UnloadLevel();
+  // A level is loaded and has not been left.
+  bool LevelRunning() const { return challangeMode && level; }
+
+  Routine StartCount();
+  Routine CountReward();
+  Routine OnLevelCompleted();
+  Routine HideHitText();
+
+  // Offers and the panels' buttons.
+  void ShowNotification();
+  void SetChallengeNotification(int index);
+  void OnClickRetry();
+  void OnClickNext();
+  void OnClickRestart();
+  void OnClickReplay();
+  void LeaveChallange();
+  void OnBacktoOpenWorld();
+  void OnClickExitRace();
+  void OnClickRestartRace();
+  void ShowInterstiatial();
+
+  Routine NotificationOff();
+  Routine InterstitialAfterASecond();
+  Routine ReloadAfterRaceExit();
+
+ private:
+  using LevelSetUp = void (GamePlayManager::*)(int index);
+  struct LevelLoad {
+    std::vector<Levels>* list = nullptr;
+    int index = 0;
+    const char* failure = "";
+    LevelSetUp setUp = nullptr;
+    bool atTemplatePose = false;
+  };
+
+  void RegisterLevelCalls();
+  void LoadLevel(const LevelLoad& load);
+  void OnLevelLoaded(AssetLoadOperation& op, const LevelLoad& load);
+  void LoadRampCarThen(const LevelLoad& load, bool releaseOldCar);
+  void OnRampCarLoaded(AssetLoadOperation& op, const LevelLoad& load, bool releaseOldCar);
+  void ReleasePlayerCar();
+  void DestroyLevel();
+  void StartMission(int type);
+  void StartNamedChallenge(const std::string& name, int progress);
+  void StartRace();
+  void CheckpointSetUp(int index);
+  void DestructionSetUp(int index);
+  void RampSetUp(int index);
+  void PoliceChaseSetUp(int index);
+  void CheckpointMissionReady(int index);
+  void DestructionMissionReady(int index);
+  void RampMissionReady(int index);
+  void CheckpointChallengeReady(int index);
+  void DestructionChallengeReady(int index);
+  void MegaRampChallengeReady(int index);
+  void RampChallengeReady(int index);
+  void PoliceChaseReady(int index);
+  void PlaceCarAtLevelStart();
+  void SetCarKinematic(bool kinematic);
+  void SetHitsLeft(int hits);
+  void DestroyFinishedLevelParts();
+  void ReloadWorld();
+  void ShowOpenWorldHud();
+
+  Levels* loadedLevel_ = nullptr;
+  CoroutineHandle countdown_, countUp_;
 
  private:
   void ChallengeModeFromStoredMode();

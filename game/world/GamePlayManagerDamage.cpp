@@ -129,7 +129,7 @@ Routine GamePlayManager::DestroyedCarSequence() {
   bool racing = RacingChallenge();
   Show(racing ? racingWastedPanel : wastedPanel1, false);
   Show(racing ? racingRevivePanel : revivePanel, true);
-  if (!level) Time::SetTimeScale(0.001f);
+  if (!LevelRunning()) Time::SetTimeScale(0.001f);
   isdestroySpawn = false;
 }
 
@@ -241,7 +241,7 @@ void GamePlayManager::OnClickResetCar() {
   Transform& t = car->transform();
   PlayerCarManager* manager = car->GetComponent<PlayerCarManager>();
   bool chase = challangeName == "PoliceChase" || (manager && manager->isPoliceChasing);
-  if ((level && !RacingChallenge()) || LevelseMode) {
+  if ((LevelRunning() && !RacingChallenge()) || LevelseMode) {
     if (!chase && respawnPosition) {
       Transform& at = respawnPosition->transform();
       t.SetPositionAndRotation(at.position() + Vector3::up(), at.rotation());

@@ -60,6 +60,15 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // The mouse (or the first finger) on this object's collider: pressed on it, held after
+  // that (wherever it goes), let go (and "as button" when still over it); over it.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseOver() {}
+  virtual void OnMouseExit() {}
 
   // Routines run their body at once up to the first wait. They stop when this object is
   // deactivated or destroyed, not when only this component is disabled.

@@ -553,6 +553,7 @@ void Engine::Frame(double unscaledSeconds) {
   if (steps == kMaxFixedSteps) clock_.fixedAccumulator = 0;  // a stalled frame's backlog is dropped
 
   RunPendingStarts();
+  for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->BeforeUpdate();
   ForEachRunning([](Behaviour& b) { b.Update(); });
   ResumeRoutines(DueInFrame);
   RunDueInvokes();

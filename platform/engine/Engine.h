@@ -27,6 +27,8 @@ class EngineSubsystem {
   virtual ~EngineSubsystem() = default;
   // Once per physics step, after every FixedUpdate.
   virtual void FixedStep(double /*step*/) {}
+  // Once per frame, after the physics steps and before any Update (input events).
+  virtual void BeforeUpdate() {}
   // Once per frame, after the routines and delayed calls that were due.
   virtual void FrameUpdate() {}
   // After the old scene's objects are gone and before the new scene is built.

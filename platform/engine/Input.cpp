@@ -71,6 +71,7 @@ void InputState::SetMouseButton(int button, bool held) {
     return;
   }
   Change(mouseButtons_[button], held, NextFrame());
+  pointerUsed_ = true;
 }
 
 void InputState::SetMousePosition(Vector2 p) {
@@ -78,6 +79,7 @@ void InputState::SetMousePosition(Vector2 p) {
   if (mouse_.movedForFrame != next) mouse_.previous = mouse_.position;
   mouse_.position = p;
   mouse_.movedForFrame = next;
+  pointerUsed_ = true;
 }
 
 void InputState::ScrollMouse(float amount) {
@@ -165,6 +167,7 @@ bool InputState::AddTouchEvent(int id, TouchPhase phase, Vector2 point, const ch
     r.events.push_back({frame, phase, point, delta});
   }
   if (simulateMouseWithTouches && IsPrimary(id)) mouse_.position = point;
+  pointerUsed_ = true;
   return true;
 }
 

@@ -62,6 +62,8 @@ class InputState : public EngineSubsystem {
   void EndTouch(int id, Vector2 screenPoint);
   void CancelTouch(int id);
   bool TouchDown(int id) const;
+  // Whether a mouse or a finger has been fed at all (until then nothing points anywhere).
+  bool pointerUsed() const { return pointerUsed_; }
   // The touches of the current frame, in the order they began.
   std::vector<Touch> Touches() const;
 
@@ -102,6 +104,7 @@ class InputState : public EngineSubsystem {
   MouseState mouse_;
   std::map<int, TouchRecord> touches_;
   long long nextTouchOrder_ = 0;
+  bool pointerUsed_ = false;
 };
 
 class Input {

@@ -1,5 +1,6 @@
 #pragma once
 // Value types shared by every layer: vectors, rotations and colours.
+#include <climits>
 #include <cmath>
 
 namespace Mathf {
@@ -10,6 +11,11 @@ constexpr float Epsilon = 1e-6f;
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// Counters stop at the ends of int's range instead of wrapping round.
+inline int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT_MAX : INT_MIN) : sum;
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;

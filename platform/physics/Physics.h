@@ -35,6 +35,11 @@ class Physics {
   static void SetAutoSyncTransforms(bool v);
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool v);
+  // The height below which no dynamic body may fall: one that does is put back where it
+  // joined the world (or, when that is below the floor too, put to rest), logged once per
+  // body. Off (-Infinity) until a scene sets it; it is cleared when the scene unloads.
+  static float floorHeight();
+  static void SetFloorHeight(float y);
   // Pushes every moved transform into the world now.
   static void SyncTransforms();
 

@@ -257,6 +257,8 @@ bool Physics::autoSyncTransforms() { return W().autoSyncTransforms; }
 void Physics::SetAutoSyncTransforms(bool v) { W().autoSyncTransforms = v; }
 bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool v) { W().queriesHitTriggers = v; }
+float Physics::floorHeight() { return W().floorHeight; }
+void Physics::SetFloorHeight(float y) { W().floorHeight = y; }
 void Physics::SyncTransforms() { W().SyncTransforms(); }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

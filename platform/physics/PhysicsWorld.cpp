@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/engine/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/internal/PhysicsWorldImpl.h"
@@ -116,6 +118,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Subsystem<PhysicsWorld>(); }
 
 void PhysicsWorld::FixedStep(double step) { impl_->Step(static_cast<float>(step)); }
+
+void PhysicsWorld::SceneUnloaded() { impl_->floorHeight = -std::numeric_limits<float>::infinity(); }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
@@ -378,6 +382,8 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     b.shape.compound = true;
     b.shape.body = &b;
     r->entry_ = &b;
+    b.startPosition = r->transform().position();
+    b.startRotation = r->transform().rotation();
     bodies.push_back(std::move(entry));
     // Colliders that now ride on this body move over to it.
     for (auto& c : colliders)
@@ -592,7 +598,35 @@ void PhysicsWorld::Impl::Step(float dt) {
     b->lastPosition = t.position();
     b->lastRotation = t.rotation();
   }
+  CatchBodiesBelowFloor();
   RaiseCallbacks();
+}
+
+void PhysicsWorld::Impl::CatchBodiesBelowFloor() {
+  // A body that falls for ever makes every later step dearer: far from the origin its
+  // bounds and contacts lose their precision.
+  for (auto& b : bodies) {
+    if (!b->inWorld || !b->dynamic()) continue;
+    Transform& t = b->rb->transform();
+    if (!(t.position().y < floorHeight)) continue;
+    const bool backToStart = b->startPosition.y >= floorHeight;
+    if (!b->caughtBelowFloor) {
+      b->caughtBelowFloor = true;
+      Debug::LogWarning("[physics] '" + b->rb->name() + "' fell below the floor (" + Format::Fixed(floorHeight, 1) +
+                        " m); " + (backToStart ? "put back at its start" : "put to rest at the floor"));
+    }
+    if (backToStart)
+      t.SetPositionAndRotation(b->startPosition, b->startRotation);
+    else
+      t.SetPosition({t.position().x, floorHeight, t.position().z});
+    btRigidBody* body = b->bt();
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+    PushPose(*b, true);
+    if (!backToStart) body->setActivationState(ISLAND_SLEEPING);
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+  }
 }
 
 void PhysicsWorld::Impl::SweepFastBodies() {

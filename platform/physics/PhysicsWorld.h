@@ -20,6 +20,8 @@ class PhysicsWorld : public EngineSubsystem {
   ~PhysicsWorld() override;
 
   void FixedStep(double step) override;
+  // The floor belongs to the scene that set it.
+  void SceneUnloaded() override;
 
   // The world of the current engine.
   static PhysicsWorld& Current();

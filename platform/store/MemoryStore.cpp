@@ -1,9 +1,8 @@
 #include "platform/store/MemoryStore.h"
 
-std::optional<StoredValue> MemoryStore::Get(const std::string& key) const {
+const StoredValue* MemoryStore::Find(const std::string& key) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it == values_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::pair<std::string, StoredValue>> MemoryStore::All() const {

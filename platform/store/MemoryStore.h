@@ -6,10 +6,19 @@
 
 class MemoryStore : public KeyValueStore {
  public:
-  std::optional<StoredValue> Get(const std::string& key) const override;
-  void Set(const std::string& key, const StoredValue& value) override { values_[key] = value; }
-  void Delete(const std::string& key) override { values_.erase(key); }
-  void DeleteAll() override { values_.clear(); }
+  const StoredValue* Find(const std::string& key) const override;
+  void Set(const std::string& key, const StoredValue& value) override {
+    values_[key] = value;
+    Changed();
+  }
+  void Delete(const std::string& key) override {
+    values_.erase(key);
+    Changed();
+  }
+  void DeleteAll() override {
+    values_.clear();
+    Changed();
+  }
   std::vector<std::pair<std::string, StoredValue>> All() const override;
 
  private:

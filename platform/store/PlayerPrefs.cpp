@@ -7,9 +7,8 @@ KeyValueStore& Store() { return Engine::Current().store(); }
 
 template <class T>
 T Read(const std::string& key, const T& defaultValue) {
-  auto v = Store().Get(key);
-  if (!v) return defaultValue;
-  if (const T* t = std::get_if<T>(&*v)) return *t;
+  const StoredValue* v = Store().Find(key);
+  if (const T* t = v ? std::get_if<T>(v) : nullptr) return *t;
   return defaultValue;
 }
 }  // namespace
@@ -22,7 +21,8 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().Set(key, value); }
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().Set(key, value); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().Set(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Store().Get(key).has_value(); }
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().Find(key) != nullptr; }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
+unsigned long long PlayerPrefs::Revision() { return Store().revision(); }

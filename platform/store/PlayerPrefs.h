@@ -15,4 +15,6 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Save();
+  // Grows whenever any key changes: a value read every frame is read again only then.
+  static unsigned long long Revision();
 };

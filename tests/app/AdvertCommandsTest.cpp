@@ -64,6 +64,10 @@ TEST_F(AdvertCommands, BadLinesAreRejected) {
       {"adverts watch half", "adverts watch needs end or skip"},
       {"adverts shown interstitial", "adverts shown needs a kind and a count"},
       {"adverts shown interstitial 1.5", "adverts shown needs a kind and a count"},
+      // Past int's range: refused, never cast.
+      {"adverts shown interstitial 3000000000", "adverts shown needs a kind and a count"},
+      {"adverts requested rewarded 1e30", "adverts requested needs a kind and a count"},
+      {"adverts requested rewarded -1", "adverts requested needs a kind and a count"},
       {"adverts colour red", "unknown adverts line 'colour'"},
   };
   for (const auto& [line, message] : cases) EXPECT_EQ(player->RunLine(line), message) << line;

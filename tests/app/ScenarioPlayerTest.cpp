@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioFailures,
     ::testing::Values(
         FailureCase{"fly 3\n", "test.txt:1: unknown command 'fly'\n"},
-        FailureCase{"\nwait soon\n", "test.txt:2: wait needs one number of seconds, 0 or more\n"},
-        FailureCase{"wait -1\n", "test.txt:1: wait needs one number of seconds, 0 or more\n"},
+        FailureCase{"\nwait soon\n", "test.txt:2: wait needs one number of seconds, from 0 to 86400\n"},
+        FailureCase{"wait -1\n", "test.txt:1: wait needs one number of seconds, from 0 to 86400\n"},
         FailureCase{"expect scene MainMenu\n", "test.txt:1: the active scene is 'Privacy_Policy', not 'MainMenu'\n"},
         FailureCase{"tap Nobody\n", "test.txt:1: there is no object named 'Nobody'\n"},
         FailureCase{"tap Loading_Panel\n", "test.txt:1: 'Loading_Panel' is inactive or has no button\n"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"tap Accept\nexpect nokey PrivacyAccepted\n", "test.txt:2: the key 'PrivacyAccepted' is present\n"},
         FailureCase{"expect log no such line\n", "test.txt:1: no log line so far contains \"no such line\"\n"},
         FailureCase{"internet maybe\n", "test.txt:1: internet needs on or off\n"},
-        FailureCase{"memory lots\n", "test.txt:1: memory needs a whole number of megabytes\n"},
+        FailureCase{"memory lots\n", "test.txt:1: memory needs a positive number of megabytes, not 'lots'\n"},
         FailureCase{"app sideways\n", "test.txt:1: app needs background or foreground\n"},
         FailureCase{"key down F13\n", "test.txt:1: unknown key 'F13'\n"},
         FailureCase{"key W\n", "test.txt:1: key needs down or up and a key name\n"},
@@ -204,6 +204,10 @@ TEST(RunnerOptionsTest, ParseOrRefuse) {
            {{"--fast"}, ParseResult::Bad},
            {{"--scene", "GamePlay"}, ParseResult::Run},
            {{"--scene", "Moon"}, ParseResult::Bad},
+           {{"--memory", "3000000000"}, ParseResult::Bad},
+           {{"--store", ""}, ParseResult::Bad},
+           {{"--store", "/dev/null"}, ParseResult::Bad},
+           {{"--store", "/tmp"}, ParseResult::Bad},
        }) {
     std::vector<char*> argv{const_cast<char*>("citydrive")};
     for (const char* a : c.args) argv.push_back(const_cast<char*>(a));

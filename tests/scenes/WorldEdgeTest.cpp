@@ -15,6 +15,9 @@ struct Drop {
   const char* logged;
 };
 
+// In free ride there is no level to fail: the plane only hands the car back.
+const char* const kPutBack = "Car fell on the failure plane: no level runs, the car is put back";
+
 class WorldEdgeTest : public WorldTest, public ::testing::WithParamInterface<Drop> {};
 
 TEST_P(WorldEdgeTest, ACarLeavingTheMapIsCaughtAndLogged) {
@@ -31,10 +34,10 @@ TEST_P(WorldEdgeTest, ACarLeavingTheMapIsCaughtAndLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     World, WorldEdgeTest,
-    ::testing::Values(Drop{"BeyondTheNorthWall", {0, 5, 450}, "Car fell on the failure plane: hits left 1"},
-                      Drop{"BeyondTheSouthWall", {0, 5, -450}, "Car fell on the failure plane: hits left 1"},
-                      Drop{"BeyondTheEastWall", {450, 5, -100}, "Car fell on the failure plane: hits left 1"},
-                      Drop{"BeyondTheWestWall", {-450, 5, 100}, "Car fell on the failure plane: hits left 1"},
+    ::testing::Values(Drop{"BeyondTheNorthWall", {0, 5, 450}, kPutBack},
+                      Drop{"BeyondTheSouthWall", {0, 5, -450}, kPutBack},
+                      Drop{"BeyondTheEastWall", {450, 5, -100}, kPutBack},
+                      Drop{"BeyondTheWestWall", {-450, 5, 100}, kPutBack},
                       Drop{"IntoTheHarbour", {350, 2, 250}, "Car in the water: isWater True"}),
     [](const ::testing::TestParamInfo<Drop>& drop) { return std::string(drop.param.name); });
 }  // namespace

@@ -4,8 +4,9 @@
 // the buttons through CarSettings::Instance().mobile. A disabled or inactive button
 // reports nothing.
 #include "platform/engine/Component.h"
+#include "platform/ui/PointerEvents.h"
 
-class CarUIButton : public Behaviour {
+class CarUIButton : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
  public:
   enum class ButtonType { Gas, Brake, Left, Right, Handbrake, Boost };
 
@@ -14,6 +15,9 @@ class CarUIButton : public Behaviour {
 
   void OnPointerDown() { pressing_ = true; }
   void OnPointerUp() { pressing_ = false; }
+  // A finger on the button holds it until that finger lets go, wherever it slides.
+  void OnPointerDown(PointerEventData&) override { OnPointerDown(); }
+  void OnPointerUp(PointerEventData&) override { OnPointerUp(); }
   bool pressing() const { return pressing_; }
   float input() const { return input_; }
 

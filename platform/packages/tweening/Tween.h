@@ -17,6 +17,7 @@
 
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 class TweenState;
 
@@ -92,6 +93,7 @@ class Tweening {
   // Through every waypoint from the current position, at an even speed along the way.
   static Tween Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type = PathType::Linear);
 
+  static Tween AnchorPos(RectTransform& rect, Vector2 end, float duration);
   static Tween Fade(CanvasGroup& group, float endAlpha, float duration);
   static Tween Fade(Image& image, float endAlpha, float duration);
   static Tween Fade(Text& text, float endAlpha, float duration);

@@ -249,6 +249,15 @@ Tween Tweening::Path(Transform& t, std::vector<Vector3> waypoints, float duratio
   return Start(std::make_shared<PathState>(&t.gameObject(), std::move(waypoints), type), duration, &t.gameObject());
 }
 
+Tween Tweening::AnchorPos(RectTransform& rect, Vector2 end, float duration) {
+  Ref<RectTransform> ref(&rect);
+  return Value<Vector2>([ref] { return ref ? ref->anchoredPosition() : Vector2(); },
+                        [ref](Vector2 p) {
+                          if (ref) ref->SetAnchoredPosition(p);
+                        },
+                        end, duration, &rect);
+}
+
 Tween Tweening::Fade(CanvasGroup& group, float endAlpha, float duration) {
   Ref<CanvasGroup> ref(&group);
   return Value<float>([ref] { return ref ? ref->alpha() : 0.0f; },

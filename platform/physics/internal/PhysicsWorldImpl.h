@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -74,6 +75,9 @@ struct BodyEntry {
   float sweepRadius = 0;     // at the middle of the body's bounds (body space)
   float sweepThreshold = 0;  // motion per step beyond which it is swept
   bool inWorld = false;
+  Vector3 startPosition;  // object pose when it joined the world: where a fall ends
+  Quaternion startRotation;
+  bool caughtBelowFloor = false;  // said so once
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
   bool dynamic() const { return !rb->isKinematic(); }
@@ -117,6 +121,7 @@ struct PhysicsWorld::Impl {
   void SyncTransforms();
   void SimulateWheels(float dt);
   void SweepFastBodies();
+  void CatchBodiesBelowFloor();
 
   // ---- filtering
   bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
@@ -141,6 +146,7 @@ struct PhysicsWorld::Impl {
   int defaultSolverIterations = 6;
   bool autoSyncTransforms = false;
   bool queriesHitTriggers = true;
+  float floorHeight = -std::numeric_limits<float>::infinity();
   void ApplyWorldSettings();
   void ApplySleepThreshold(btRigidBody& body) const;
   bool layerIgnored[32][32] = {};

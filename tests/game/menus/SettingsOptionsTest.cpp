@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "game/menus/SettingPanel.h"
 #include "game/menus/SettingsManager.h"
@@ -185,14 +186,15 @@ TEST_F(SettingsTest, TheWorldPanelAppliesTheStoredValuesWhenItStartsAndChangesNo
   EXPECT_FALSE(world->units[0]->isOn());
 }
 
-TEST_F(SettingsTest, AStoredValueOutsideItsRangeIsLeftUnlabelledUntilAStepWrapsIt) {
+TEST_F(SettingsTest, AStoredValueOutsideItsRangeIsTakenAsTheNearestUntilAStepWrapsIt) {
   PlayerPrefs::SetInt("Graphics", 7);
   QualitySettings::SetQualityLevel(1);
   BootWorld();
-  EXPECT_EQ(world->graphicsIndex, 7);
-  EXPECT_EQ(LabelOf(*world, "qualityText"), "LOW");  // the scene's text, untouched
-  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("Graphics"), 7);
+  EXPECT_EQ(world->graphicsIndex, 3);
+  EXPECT_EQ(LabelOf(*world, "qualityText"), "ULTRA");
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("Graphics"), 7);  // the store is left as it was
+  EXPECT_TRUE(engine->log().Contains("Stored Graphics 7 is not one of its options; using 3"));
   world->SetGraphicQualtiy(1);
   EXPECT_EQ(PlayerPrefs::GetInt("Graphics"), 0);
   EXPECT_EQ(LabelOf(*world, "qualityText"), "LOW");
@@ -347,4 +349,34 @@ TEST_F(SettingsTest, TheSmallPanelPausesAllSoundFlipsMusicAndTruncatesTheQuality
   panel->QualityFun();
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
 }
+TEST_F(SettingsTest, StoredIndexesOutOfRangeAreTakenAsTheNearestAndStepSafely) {
+  const int lowest = std::numeric_limits<int>::min();
+  const int highest = std::numeric_limits<int>::max();
+  PlayerPrefs::SetInt("Shadow", highest);
+  PlayerPrefs::SetInt("Controls", lowest);
+  PlayerPrefs::SetInt("HandBrake", highest);
+  PlayerPrefs::SetInt("Graphics", -1);
+  BootWorld();
+  EXPECT_EQ(world->Index(Option::Shadow), 1);
+  EXPECT_EQ(world->Index(Option::Controls), 0);
+  EXPECT_EQ(world->Index(Option::HandBrake), 1);
+  EXPECT_EQ(world->Index(Option::Graphics), 0);
+  EXPECT_EQ(LabelOf(*world, "shadowText"), "ENABLED");
+  EXPECT_TRUE(engine->log().Contains("Stored Shadow 2147483647 is not one of its options; using 1"));
+  EXPECT_TRUE(engine->log().Contains("Stored Controls -2147483648 is not one of its options; using 0"));
+  ASSERT_TRUE(Press("SetShadow(1)"));
+  EXPECT_EQ(PlayerPrefs::GetInt("Shadow"), 0);
+
+  // Even an index set at the end of int's range steps round without overflowing.
+  world->Index(Option::Controls) = highest;
+  world->SetMobileController(1);
+  EXPECT_EQ(world->Index(Option::Controls), 0);
+  world->Index(Option::HandBrake) = lowest;
+  world->HandBrakeOption(-1);
+  EXPECT_EQ(world->Index(Option::HandBrake), 1);
+  // The hub hands the stored controller type straight to the panel.
+  world->ApplyMobileController(highest);
+  EXPECT_EQ(world->controllerIndex, 2);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/world/Enemy_Handler.h"
+#include "game/world/TimeScript.h"
 #include "platform/packages/carphysics/CarAIController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -128,6 +129,7 @@ TEST_F(PoliceTest, StoppingThePoliceChaseChallengeEndsItsLevelAndPutsTheWorldBac
   hub.ClockIcon->SetActive(true);
   hub.trafficCarsContainer->SetActive(false);
   for (auto& parked : hub.policeCars) parked->SetActive(false);
+  TimeScript::TimerOn = true;
   car.SpawnPoliceCar();
   car.killedPedestrain = 3;
   Enemy_Handler::killedPolice = 1;
@@ -142,6 +144,7 @@ TEST_F(PoliceTest, StoppingThePoliceChaseChallengeEndsItsLevelAndPutsTheWorldBac
   EXPECT_EQ(PlayerPrefs::GetString("SelectedChallange"), "");
   EXPECT_TRUE(Logged("Stop chase Challange Name "));
   EXPECT_FALSE(GamePlayManager::challangeMode);
+  EXPECT_FALSE(TimeScript::TimerOn);
   EXPECT_FALSE(hub.policeLight->activeSelf());
   EXPECT_TRUE(hub.carExitBtn->activeSelf());
   EXPECT_TRUE(hub.allCheckPoints_Parent->activeSelf());
@@ -167,15 +170,18 @@ TEST_F(PoliceTest, AChaseSetOffDuringAnotherLevelLeavesThatLevelRunning) {
   hub.challangeName = "Destruction";
   hub.level = GameObject::Create("DestructionLevel");
   hub.timer->SetActive(true);
+  TimeScript::TimerOn = true;
   car.StartChasing();
   car.StopChasing();
-  Frames(1);
-  EXPECT_TRUE(hub.level);
+  EXPECT_TRUE(TimeScript::TimerOn);
   EXPECT_TRUE(GamePlayManager::challangeMode);
   EXPECT_TRUE(hub.timer->activeSelf());
   EXPECT_FALSE(hub.allCheckPoints_Parent->activeSelf());
   EXPECT_TRUE(hub.carExitBtn->activeSelf());
   EXPECT_FALSE(hub.policeLight->activeSelf());
+  TimeScript::TimerOn = false;  // this test's level has no time on its clock
+  Frames(1);
+  EXPECT_TRUE(hub.level);
 }
 
 TEST_F(PoliceTest, AChaseStartsWithTheFullCountOfOfficers) {

@@ -118,19 +118,15 @@ TEST_F(PlayerCarTest, EveryTriggerRoute) {
          t.Seconds(0.2);
          EXPECT_EQ(t.hub->respawnPosition.get(), &start.gameObject());
        }},
-      {"a failure plane costs one hit until it is re-armed",
+      {"a failure plane in free ride counts no hit and fails nothing",
        [](PlayerCarTest& t) {
-         t.hub->hitAnimatedText->SetActive(true);
-         t.Enter(t.Trigger("LevelFailed"));
-         EXPECT_EQ(t.car->collisionCount, 1);
-         EXPECT_TRUE(t.car->hasCollidedWithPlane);
-         EXPECT_TRUE(t.hub->hitAnimatedText->activeSelf());  // a hit to spare
-         t.Enter(t.Trigger("LevelFailed"));
-         EXPECT_EQ(t.car->collisionCount, 1);
-         t.car->ResetCollisionFlag();
-         t.Enter(t.Trigger("LevelFailed"));
-         EXPECT_EQ(t.car->collisionCount, 0);
-         EXPECT_FALSE(t.hub->hitAnimatedText->activeSelf());  // the last hit fails the level
+         for (int fall = 0; fall < 2; ++fall) {
+           t.Enter(t.Trigger("LevelFailed"));
+           t.car->ResetCollisionFlag();
+         }
+         EXPECT_EQ(t.car->collisionCount, 2);
+         EXPECT_FALSE(t.hub->hitAnimatedText->activeSelf());
+         EXPECT_FALSE(t.hub->failedPanel->activeSelf());
        }},
       {"water marks the car",
        [](PlayerCarTest& t) {
@@ -246,8 +242,9 @@ TEST_F(PlayerCarTest, AChallengeMarkerOffersItsChallengeOnTheHud) {
     for (auto& image : hub->levelImage) EXPECT_EQ(image->sprite, hub->*m.sprite);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);  // the car stands still
     Exit(marker);
-    EXPECT_FALSE(hub->challangePanel->activeSelf());
     EXPECT_EQ(hub->challangeName, "");
+    Seconds(0.5);  // the panel's outro
+    EXPECT_FALSE(hub->challangePanel->activeSelf());
   }
 }
 

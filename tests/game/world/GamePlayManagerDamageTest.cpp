@@ -145,6 +145,7 @@ TEST_F(DamageTest, TheWreckShowsInSlowMotionAndTheRevivePanelFollowsAfterOneAndA
 TEST_F(DamageTest, InsideALevelTheRevivePanelWaitsInSlowMotion) {
   GamePlayManager& hub = Start();
   hub.level = GameObject::Create("Level");
+  GamePlayManager::challangeMode = true;
   SetFill(0.01f);
   hub.CheckCarDamage();
   Seconds(7.6);
@@ -287,7 +288,10 @@ TEST_P(ResetTest, PutsTheCarBackWhereTheSituationSays) {
   const ResetCase& c = GetParam();
   GamePlayManager& hub = Start();
   PlayerCarManager& car = *CarManager();
-  if (c.level) hub.level = GameObject::Create("Level");
+  if (c.level) {
+    hub.level = GameObject::Create("Level");
+    GamePlayManager::challangeMode = true;
+  }
   if (c.racing) {
     GamePlayManager::challangeMode = true;
     hub.challangeName = "Racing";
@@ -342,23 +346,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ResetCase>& param) { return param.param.name; });
 
 TEST_F(DamageTest, AFailurePlaneWithAHitToSparePutsTheCarBackAMomentLater) {
-  Start();
+  GamePlayManager& hub = Start();
   GameObject* plane = GameObject::Create("LevelFailedPlane");
   plane->SetTag("LevelFailed");
   auto* box = plane->AddComponent<BoxCollider>();
   box->SetIsTrigger(true);
   PlayerCarManager& car = *CarManager();
+  // In free ride the plane only puts the car back.
   car.OnTriggerEnter(*box);
-  EXPECT_EQ(car.collisionCount, 1);
   EXPECT_FALSE(Logged("Reset Racing Postion"));
   Seconds(0.15);
   EXPECT_TRUE(Logged("Reset Racing Postion"));
+
+  // In a level the first hit puts the car back at its checkpoint.
+  engine->log().Clear();
+  hub.level = GameObject::Create("Level");
+  GamePlayManager::challangeMode = true;
+  car.OnTriggerEnter(*box);
+  EXPECT_EQ(car.collisionCount, 1);
+  Seconds(0.15);
+  EXPECT_TRUE(Logged("Reset Checkpoint"));
   EXPECT_FALSE(car.hasCollidedWithPlane);
   // The last hit fails the level instead.
   engine->log().Clear();
   car.OnTriggerEnter(*box);
   Seconds(0.15);
-  EXPECT_FALSE(Logged("Reset Racing Postion"));
+  EXPECT_FALSE(Logged("Reset Checkpoint"));
 }
 }  // namespace
 

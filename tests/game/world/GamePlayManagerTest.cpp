@@ -1,6 +1,8 @@
 // The open world's hub: its wake, enable and start-up sequence, and its operations.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/menus/MainMenuManager.h"
 #include "game/menus/SettingsManager.h"
 #include "platform/animation/Animator.h"
@@ -32,10 +34,12 @@ TEST_F(WorldTest, WakingAndEnablingSetTheChallengeFlagAndTheWorldsPhysics) {
   EXPECT_EQ(Physics::defaultSolverIterations(), 15);
   EXPECT_TRUE(Physics::autoSyncTransforms());
   Time::SetFixedDeltaTime(0.005f);
-  StartUp();
+  Frames(1);
   EXPECT_FALSE(GamePlayManager::challangeMode);  // cleared when the world starts
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
   EXPECT_FALSE(GamePlayManager::isCarOn);
+  StartUp();
+  EXPECT_TRUE(GamePlayManager::challangeMode);  // and set again when the race starts with the car
 }
 
 TEST_F(WorldTest, FreeRideOrDrivingSchoolLeaveTheChallengeFlagAlone) {
@@ -179,15 +183,15 @@ struct ModeCase {
   int mode;
   float speed;
   std::string challenge;
-  bool hud;
+  size_t hudGroupsShown;  // the first ones
   const char* log;
 };
 
 TEST_F(WorldTest, TheStartedWorldDispatchesOnTheChosenMode) {
   const ModeCase cases[] = {
-      {0, 0, "", false, "Mode Selected Level Statrt"}, {1, 130, "", false, "Mode Selected OpenWorld Statrt"},
-      {2, 0, "", true, "Mode Selected OpenWorld 1"},   {3, 0, "Racing", false, "Mode Selected Racing Statrt"},
-      {7, 0, "", true, "Mode Selected OpenWorld 1"},
+      {0, 0, "", 6, "Mode Selected Level Statrt"}, {1, 130, "", 0, "Mode Selected OpenWorld Statrt"},
+      {2, 0, "", 6, "Mode Selected OpenWorld 1"},  {3, 130, "Racing", 5, "Mode Selected Racing Statrt"},
+      {7, 0, "", 6, "Mode Selected OpenWorld 1"},
   };
   for (const ModeCase& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -199,8 +203,9 @@ TEST_F(WorldTest, TheStartedWorldDispatchesOnTheChosenMode) {
     StartUp();
     EXPECT_FLOAT_EQ(hub.Car_Set_Speed, c.speed);
     EXPECT_EQ(hub.challangeName, c.challenge);
-    for (auto& group : hub.uI) EXPECT_EQ(group->activeSelf(), c.hud);
-    EXPECT_EQ(hub.allCheckPoints_Parent->activeSelf(), c.mode != 0);  // missions hide the check-point set
+    for (size_t i = 0; i < hub.uI.size(); ++i) EXPECT_EQ(hub.uI[i]->activeSelf(), i < c.hudGroupsShown) << i;
+    // Missions and the race hide the check-point set.
+    EXPECT_EQ(hub.allCheckPoints_Parent->activeSelf(), c.mode != 0 && c.mode != 3);
     EXPECT_TRUE(Logged(c.log));
     EXPECT_TRUE(Logged("modeselected GamePlay" + std::to_string(c.mode)));
     if (c.mode == 3) {
@@ -249,6 +254,10 @@ TEST_F(WorldTest, StartUpAppliesTheStoredVolumesControlsAndDamage) {
   PlayerPrefs::SetInt("Units", 0);
   hub.UpdateValue();
   EXPECT_EQ(hub.speedUnitDisplay->text, "KM/H");
+  // A counter stored at the end of its range shows as it is instead of wrapping round.
+  PlayerPrefs::SetInt("CarsCollected", std::numeric_limits<int>::max());
+  hub.UpdateValue();
+  EXPECT_EQ(hub.unlockCarText->text, "2147483647 /15");
 }
 
 TEST_F(WorldTest, TheDrivingButtonsFollowTheStoredLayoutInTheSameFrameAndEveryFrame) {
@@ -294,6 +303,7 @@ TEST_F(WorldTest, PauseIsRefusedWhileTheCarIsDestroyedOrAlmostWrecked) {
 }
 
 TEST_F(WorldTest, PauseSlowsTheWorldAndResumeRestoresIt) {
+  PlayerPrefs::SetInt("modeselected", 1);
   PlayerPrefs::SetFloat("CarDamageValue", 1);
   GamePlayManager& hub = LoadAndStart(6144);
   hub.Ad_Sec->SetActive(true);

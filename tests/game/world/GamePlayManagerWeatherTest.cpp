@@ -217,3 +217,18 @@ TEST_F(WorldTest, AWorldWithoutWeatherAssetsOnlyResets) {
   EXPECT_TRUE(hub.rainParticeles[0]->activeSelf());
 }
 }  // namespace
+
+namespace {
+// Leaving a level for the next one or for free ride brings the next weather.
+TEST_F(WorldTest, GoingOnFromALevelStoresTheNextWeather) {
+  PlayerPrefs::SetInt("modeselected", 1);
+  PlayerPrefs::SetString("Environment", "Night");
+  GamePlayManager& hub = LoadAndStart();
+  hub.LeaveChallange();
+  EXPECT_EQ(PlayerPrefs::GetString("Environment"), "Rainy");
+  hub.OnClickNext();
+  EXPECT_EQ(PlayerPrefs::GetString("Environment"), "Snow");
+  hub.OnBacktoOpenWorld();
+  EXPECT_EQ(PlayerPrefs::GetString("Environment"), "Sunny");
+}
+}  // namespace

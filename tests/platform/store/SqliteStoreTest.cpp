@@ -2,6 +2,8 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -479,27 +481,6 @@ TEST_F(SqliteStoreTest, MissingFoldersAreCreated) {
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
-TEST_F(SqliteStoreTest, DirectoryInTheWayIsMovedAsideWithItsContent) {
-  fs::create_directory(path_);
-  WriteFile(fs::path(path_) / "inside.txt", "mine");
-
-  auto store = Open();
-  ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr);
-  store->Set("k", 1);
-  EXPECT_EQ(store->Get("k"), StoredValue(1));
-  store.reset();
-
-  const auto asides = Asides();
-  ASSERT_EQ(asides.size(), 1u);
-  EXPECT_EQ(ReadFile(asides[0] / "inside.txt"), "mine");
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_TRUE(Names(errors_[0], path_)) << errors_[0];
-  EXPECT_TRUE(Names(errors_[0], asides[0].string())) << errors_[0];
-  errors_.clear();
-  EXPECT_EQ(Open()->Get("k"), StoredValue(1));
-  EXPECT_EQ(errors_, std::vector<std::string>{});
-}
-
 TEST_F(SqliteStoreTest, NoUsablePathFallsBackToMemoryAndSaysSo) {
   const fs::path blocker = dir_ / "blocker";
   WriteFile(blocker, "a file where a folder should be");
@@ -567,5 +548,303 @@ TEST_F(SqliteStoreTest, WritesSurviveTheProcessBeingKilled) {
                               {"coins", 250}, {"name", std::string("Ada")}, {"volume", 0.75f}}));
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
+
+TEST_F(SqliteStoreTest, AnotherProcessChangingAKeyDoesNotSwallowALaterSetOfTheOldValue) {
+  auto mine = Open();
+  mine->Set("car", 1);
+  Open()->Set("car", 2);  // the other copy of the game
+  mine->Set("car", 1);    // the player's choice again: it must reach the file
+  EXPECT_EQ(Open()->Get("car"), StoredValue(1));
+  EXPECT_EQ(mine->Get("car"), StoredValue(1));
+  EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+TEST_F(SqliteStoreTest, AWriteThatFailedIsNamedWithItsReasonUntilItIsSaved) {
+  auto store = Open();
+  RawDb db(path_);
+  db.Exec("CREATE TRIGGER no_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'disk is full'); END");
+  store->Set("coins", 5);
+  EXPECT_EQ(store->Get("coins"), StoredValue(5));
+  EXPECT_NE(store->UnsavedReason("coins").find("disk is full"), std::string::npos) << store->UnsavedReason("coins");
+  db.Exec("DROP TRIGGER no_insert");
+  store->Set("coins", 5);
+  EXPECT_EQ(store->UnsavedReason("coins"), "");
+}
+
+// Each case puts something at (or in place of) the store's path, then opens it in a child
+// process, as a player (or a stranger, or a process short of descriptors) would, and does
+// one write. The parent then looks at what is left on disk and what the log said.
+enum class Opener { Owner, Stranger, FewDescriptors };
+
+struct OpenOutcome {
+  std::string store;  // "sqlite" or "memory"
+  std::string coinsAtOpen;
+  std::string unsaved;  // why the write of coins did not reach the file
+  std::string log;
+};
+
+struct OpenCase {
+  const char* name;
+  // Makes the case's files in dir; returns the path to open.
+  std::function<std::string(const fs::path& dir)> make;
+  Opener opener;
+  const char* store;
+  const char* coinsAtOpen;
+  const char* unsaved;  // a part of the reason, or "" when the write must be saved
+  const char* log;      // a part of the log, or "" for a quiet open
+  std::function<void(const fs::path& dir, const std::string& path)> onDisk;
+  std::function<void(KeyValueStore&, const fs::path& dir)> act = {};
+};
+
+void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.name; }
+
+void MakeStore(const std::string& path) {
+  auto store = SqliteStore::Open(path, {});
+  store->Set("coins", 1);
+  store->Set("name", std::string("Ada"));
+  store->Set("car", 3);
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The store file holds exactly these rows (key=value, sorted).
+void ExpectRows(const std::string& path, const Rows& rows) {
+  ASSERT_TRUE(fs::is_regular_file(path)) << path;
+  EXPECT_EQ(RawDb(path).Query("SELECT key, value FROM prefs ORDER BY key"), rows);
+}
+
+// Store files moved aside in dir (not their side files), by name.
+std::vector<fs::path> AsidesIn(const fs::path& dir) {
+  static const std::regex name(R"(prefs\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+  return found;
+}
+
+const Rows kStoredRows = {{"car", "3"}, {"coins", "1"}, {"name", "Ada"}};
+
+OpenOutcome OpenInChild(const std::string& path, const fs::path& dir, Opener opener,
+                        const std::function<void(KeyValueStore&, const fs::path&)>& act) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    if (opener == Opener::Stranger && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    rlimit normal{};
+    getrlimit(RLIMIT_NOFILE, &normal);
+    if (opener == Opener::FewDescriptors) {
+      // No descriptor below the limit is free: the store can open nothing.
+      const int lowestFree = dup(0);
+      close(lowestFree);
+      const rlimit limit{static_cast<rlim_t>(lowestFree), normal.rlim_max};
+      if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(4);
+    }
+    std::string log;
+    auto store = SqliteStore::Open(path, [&](const std::string& line) { log += line + "\n"; });
+    // The sanitizers need descriptors of their own to check what follows.
+    setrlimit(RLIMIT_NOFILE, &normal);
+    std::string report = dynamic_cast<SqliteStore*>(store.get()) ? "sqlite\n" : "memory\n";
+    const auto coins = store->Get("coins");
+    report += (coins ? Describe(coins) : std::string("absent")) + "\n";
+    if (act)
+      act(*store, dir);
+    else
+      store->Set("coins", 2);
+    report += store->UnsavedReason("coins") + "\n" + log;
+    store.reset();
+    const char* p = report.data();
+    for (size_t left = report.size(); left > 0;) {
+      const ssize_t n = write(out[1], p, left);
+      if (n <= 0) _exit(5);
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  // Three lines of answers, then the log.
+  OpenOutcome outcome;
+  std::string* fields[] = {&outcome.store, &outcome.coinsAtOpen, &outcome.unsaved};
+  size_t at = 0;
+  for (std::string* field : fields) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    *field = text.substr(at, end - at);
+    at = std::min(end + 1, text.size());
+  }
+  outcome.log = text.substr(at);
+  return outcome;
+}
+
+class StoreOpenTest : public ::testing::TestWithParam<OpenCase> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(::testing::TempDir()) / "storeopen-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    // A stranger must be able to reach the files the case makes.
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+  void TearDown() override {
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+const fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+const fs::perms kReadOnlyFile = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+TEST_P(StoreOpenTest, LeavesOnDiskWhatItShouldAndSaysWhy) {
+  const OpenCase& c = GetParam();
+  const std::string path = c.make(dir_);
+  const OpenOutcome outcome = OpenInChild(path, dir_, c.opener, c.act);
+  EXPECT_EQ(outcome.store, c.store);
+  EXPECT_EQ(outcome.coinsAtOpen, c.coinsAtOpen);
+  if (*c.unsaved)
+    EXPECT_NE(outcome.unsaved.find(c.unsaved), std::string::npos) << outcome.unsaved;
+  else
+    EXPECT_EQ(outcome.unsaved, "");
+  if (*c.log) {
+    EXPECT_NE(outcome.log.find(c.log), std::string::npos) << outcome.log;
+    EXPECT_EQ(std::count(outcome.log.begin(), outcome.log.end(), '\n'), 1) << "said once:\n" << outcome.log;
+  } else {
+    EXPECT_EQ(outcome.log, "");
+  }
+  c.onDisk(dir_, path);
+}
+
+const OpenCase kOpenCases[] = {
+    {"Folder",
+     [](const fs::path& dir) {
+       fs::create_directory(dir / "prefs.db");
+       WriteFile(dir / "prefs.db" / "inside.txt", "mine");
+       return (dir / "prefs.db").string();
+     },
+     Opener::Owner, "memory", "absent", "", "is a folder, not a file",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"prefs.db"});
+       EXPECT_EQ(ReadFile(fs::path(path) / "inside.txt"), "mine");
+     }},
+    {"Fifo",
+     [](const fs::path& dir) {
+       const std::string path = (dir / "prefs.db").string();
+       mkfifo(path.c_str(), 0644);
+       return path;
+     },
+     Opener::Owner, "memory", "absent", "", "is a FIFO, not a file",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"prefs.db"});
+       EXPECT_TRUE(fs::is_fifo(path));
+     }},
+    {"EmptyPath", [](const fs::path&) { return std::string(); }, Opener::Owner, "memory", "absent", "",
+     "no path was given",
+     [](const fs::path& dir, const std::string&) { EXPECT_EQ(Names(dir), std::vector<std::string>{}); }},
+    {"OneByteFile",
+     [](const fs::path& dir) {
+       WriteFile(dir / "prefs.db", "x");
+       return (dir / "prefs.db").string();
+     },
+     Opener::Owner, "sqlite", "absent", "", "is not an SQLite file",
+     [](const fs::path& dir, const std::string& path) {
+       ExpectRows(path, {{"coins", "2"}});
+       const std::vector<fs::path> asides = AsidesIn(dir);
+       ASSERT_EQ(asides.size(), 1u);
+       EXPECT_EQ(ReadFile(asides[0]), "x");
+     }},
+    {"UnreadableFileOfAnotherKind",
+     [](const fs::path& dir) {
+       WriteFile(dir / "prefs.db", "a text file, not a store");
+       fs::permissions(dir / "prefs.db", fs::perms::none);
+       return (dir / "prefs.db").string();
+     },
+     Opener::Stranger, "memory", "absent", "", "Permission denied",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"prefs.db"});
+       EXPECT_EQ(ReadFile(path), "a text file, not a store");
+     }},
+    {"ReadOnlyValidStore",
+     [](const fs::path& dir) {
+       const std::string path = (dir / "prefs.db").string();
+       MakeStore(path);
+       fs::permissions(path, kReadOnlyFile);
+       fs::permissions(dir, kReadOnlyFolder);
+       return path;
+     },
+     Opener::Stranger, "sqlite", "int 1", "readonly database", "changes will not be saved",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"prefs.db"});
+       ExpectRows(path, kStoredRows);
+     }},
+    {"DamagedIndex",
+     [](const fs::path& dir) {
+       const std::string path = (dir / "prefs.db").string();
+       MakeStore(path);
+       const Rows root =
+           RawDb(path).Query("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+       const Rows pageSize = RawDb(path).Query("PRAGMA page_size");
+       std::string bytes = ReadFile(path);
+       const size_t size = std::stoul(pageSize.at(0).at(0));
+       const size_t at = (std::stoul(root.at(0).at(0)) - 1) * size;
+       bytes.replace(at, size, RandomBytes(size));
+       WriteFile(path, bytes);
+       WriteFile(dir / "damaged-copy", bytes);
+       return path;
+     },
+     Opener::Owner, "sqlite", "int 1", "", "saving the 3 rows that still read back",
+     [](const fs::path& dir, const std::string& path) {
+       ExpectRows(path, {{"car", "3"}, {"coins", "2"}, {"name", "Ada"}});
+       EXPECT_EQ(RawDb(path).Query("PRAGMA quick_check"), (Rows{{"ok"}}));
+       const std::vector<fs::path> asides = AsidesIn(dir);
+       ASSERT_EQ(asides.size(), 1u);
+       EXPECT_EQ(ReadFile(asides[0]), ReadFile(dir / "damaged-copy"));
+     }},
+    {"FolderRemovedWhileRunning",
+     [](const fs::path& dir) {
+       const std::string path = (dir / "game" / "prefs.db").string();
+       MakeStore(path);
+       return path;
+     },
+     Opener::Owner, "sqlite", "int 1", "", "was removed while the game ran",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"game"});
+       ExpectRows(path, {{"car", "3"}, {"coins", "2"}, {"name", "Ada"}});
+     },
+     [](KeyValueStore& store, const fs::path& dir) {
+       fs::remove_all(dir / "game");
+       store.Set("coins", 2);
+     }},
+    {"TooFewDescriptors",
+     [](const fs::path& dir) {
+       const std::string path = (dir / "prefs.db").string();
+       MakeStore(path);
+       return path;
+     },
+     Opener::FewDescriptors, "memory", "absent", "", "Too many open files",
+     [](const fs::path& dir, const std::string& path) {
+       EXPECT_EQ(Names(dir), std::vector<std::string>{"prefs.db"});
+       ExpectRows(path, kStoredRows);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoreOpenTest, ::testing::ValuesIn(kOpenCases),
+                         [](const ::testing::TestParamInfo<OpenCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -231,6 +231,21 @@ TEST_F(TweenTest, UiColoursAndCanvasGroupsFade) {
   EXPECT_EQ(image->color, Color::red());
 }
 
+TEST_F(TweenTest, AButtonSlidesToAnAnchoredPosition) {
+  Boot();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* image = GameObject::Create("replayButton", &canvas->transform());
+  auto* rt = image->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->SetAnchoredPosition({0, 470});
+  Tweening::AnchorPos(*rt, {200, 470}, 0.5f).SetEase(Ease::OutQuad);
+  Seconds(0.25);
+  EXPECT_NEAR(rt->anchoredPosition().x, 150, 5);  // out-quad is three quarters there halfway
+  Seconds(0.3);
+  EXPECT_EQ(rt->anchoredPosition(), Vector2(200, 470));
+}
+
 TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndSettlesAtRest) {
   Boot();
   GameObject* chip = Box();
