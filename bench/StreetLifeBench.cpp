@@ -24,13 +24,15 @@ void BM_WorldWithFullTraffic(benchmark::State& state) {
   engine.LoadSceneNow(engine.SceneIndex("GamePlay"));
   engine.Advance(0.2);
   Time::SetFixedDeltaTime(0.005f);
-  if (CarController* car = CarController::ActivePlayerVehicle()) car->OverrideInputs({0.6f, 0.1f, 0, 0});
+  if (CarController* car = CarController::ActivePlayerVehicle()) car->OverrideInputs({0.4f, 0.7f, 0, 0});  // circles the villa
   // Long enough for the spawner to fill the roads.
   engine.Advance(6);
   auto* spawner = Object::FindObjectOfType<TrafficSpawner>();
   for (auto _ : state) engine.Frame(kFrame);
   state.counters["cars"] = spawner ? spawner->liveCars() : 0;
   state.counters["pedestrians"] = spawner ? spawner->livePedestrians() : 0;
+  // 1 unless the car was wrecked on the way, which would slow the world down.
+  state.counters["timescale"] = Time::timeScale();
   state.counters["realtime"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
