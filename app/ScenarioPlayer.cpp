@@ -9,6 +9,7 @@
 
 #include "app/AdvertCommands.h"
 #include "app/DrivingCommands.h"
+#include "app/PointerCommands.h"
 #include "app/Runner.h"
 #include "app/UiCommands.h"
 #include "app/WorldCommands.h"
@@ -267,6 +268,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddUiCommands(*this);
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
+  AddPointerCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }

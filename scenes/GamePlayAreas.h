@@ -64,4 +64,6 @@ void BuildStreetLife(Hub& hub, GameObject* world);
 // What every player car carries for damage and the police: smoke, fire, fire textures,
 // its police template and the probe's layers.
 void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& name);
+// The casino hall, the villa's rooms and stations, and their panels.
+void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
 }  // namespace scenes::gameplay

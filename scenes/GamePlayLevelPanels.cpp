@@ -113,6 +113,7 @@ void RacingPanels(Hub& hub) {
   panels->AddComponent<Canvas>();
   build::ButtonFor("OnClickExitRace", panels, &hub, &Hub::OnClickExitRace);
   build::ButtonFor("OnClickRestartRace", panels, &hub, &Hub::OnClickRestartRace);
+  build::LayOutControls(panels);
 }
 
 // On an object that is never hidden: a police chase hides the clock's panel only.

@@ -1,6 +1,8 @@
 // The open world "GamePlay": the hub, its cars and city (GamePlayCars.cpp,
 // GamePlayWorld.cpp), the cameras, the character on foot, the HUD and the world's
 // settings panel.
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "game/menus/SettingsManager.h"
@@ -9,6 +11,9 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/carphysics/CarCamera.h"
+#include "platform/packages/carphysics/CarController.h"
+#include "platform/packages/carphysics/CarMobileControls.h"
+#include "platform/packages/carphysics/CarSettings.h"
 #include "platform/packages/minimap/MiniMap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -53,12 +58,25 @@ void OnFoot(Hub& hub) {
   hub.tpsCam = cam;
 }
 
+// What the package's on-screen control under each driving button does.
+std::optional<CarUIButton::ButtonType> DrivingButtonType(const std::string& name) {
+  using T = CarUIButton::ButtonType;
+  static const std::map<std::string, T> kTypes{{"gasButton", T::Gas},       {"brakeButton", T::Brake},
+                                               {"handbrakeButton", T::Handbrake}, {"leftButton", T::Left},
+                                               {"rightButton", T::Right},    {"Nos_Button", T::Boost}};
+  auto it = kTypes.find(name);
+  return it == kTypes.end() ? std::nullopt : std::optional(it->second);
+}
+
 // One driving button and its two layout markers.
 void DrivingButton(GameObject* canvas, const std::string& name, Ref<GameObject>& button, Ref<GameObject>& left,
                    Ref<GameObject>& right, const std::string& leftName, const std::string& rightName, Vector3 leftAt,
                    Vector3 rightAt) {
   button = build::Panel(name, canvas);
   button->transform().SetPosition(leftAt);
+  button->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+  if (auto type = DrivingButtonType(name)) button->AddComponent<CarUIButton>()->buttonType = *type;
+  if (name == "steeringWheel") button->AddComponent<CarSteeringWheel>();
   left = Marker(leftName, canvas, leftAt);
   right = Marker(rightName, canvas, rightAt);
 }
@@ -67,6 +85,7 @@ void DrivingControls(Hub& hub, GameObject* canvas) {
   GameObject* controls = build::Object("carCanvas", canvas);
   controls->AddComponent<Canvas>();
   hub.carCanvas = controls;
+  CarSettings::Instance().mobileControllerEnabled = true;  // a phone: the buttons drive
   DrivingButton(controls, "gasButton", hub.gasButton, hub.gasLeftPosition, hub.gasRightPosition, "gasLeftPosition",
                 "gasRightPosition", {1750, 150, 0}, {170, 150, 0});
   DrivingButton(controls, "brakeButton", hub.brakeButton, hub.brakeLeftPosition, hub.brakeRightPosition,
@@ -204,5 +223,7 @@ void BuildGamePlay() {
   BuildLevelPanels(*hub, canvas);
   BuildDamagePanels(*hub, canvas);
   BuildPolice(*hub, world, canvas);
+  CasinoAndVilla(*hub, world, canvas);
+  build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

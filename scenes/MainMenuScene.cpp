@@ -179,6 +179,7 @@ void BuildMainMenu() {
   BuildModeAndWeather(*menu, canvas);
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
+  build::LayOutControls(canvas);
   BuildDailyReward(*menu);
 }
 }  // namespace scenes

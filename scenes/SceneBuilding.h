@@ -2,6 +2,7 @@
 // Small helpers for building scene contents in code, as a level designer would place them.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Ui.h"
@@ -37,6 +38,39 @@ Button* ButtonFor(const std::string& name, GameObject* parent, T* target, void (
     if (T* t = ref.get()) (t->*handler)(args...);
   });
   return b;
+}
+
+// Gives every button, toggle and slider under `canvas` that has no rectangle yet one of
+// its own, so that none overlaps another: each screen (a child of the canvas that holds
+// some) gets a band of the canvas between `bottom` and `top` (fractions of its height),
+// in building order from the top, and its controls share that band side by side.
+// Screens and controls placed by hand (with a rectangle of their own) are left as they are.
+inline void LayOutControls(GameObject* canvas, float bottom = 0, float top = 1) {
+  std::vector<std::pair<GameObject*, std::vector<GameObject*>>> screens;
+  for (Transform* child : canvas->transform().children()) {
+    GameObject& screen = child->gameObject();
+    if (screen.GetComponent<RectTransform>()) continue;
+    std::vector<GameObject*> controls;
+    for (Selectable* s : screen.GetComponentsInChildren<Selectable>(true))
+      if (!s->GetComponent<RectTransform>()) controls.push_back(&s->gameObject());
+    if (!controls.empty()) screens.emplace_back(&screen, std::move(controls));
+  }
+  float band = (top - bottom) / static_cast<float>(screens.empty() ? 1 : screens.size());
+  for (size_t i = 0; i < screens.size(); ++i) {
+    auto& [screen, controls] = screens[i];
+    float y1 = top - band * static_cast<float>(i), y0 = y1 - band;
+    if (controls.front() == screen) {  // a control right on the canvas
+      screen->AddComponent<RectTransform>()->Stretch({0, y0}, {1, y1}, 4);
+      continue;
+    }
+    screen->AddComponent<RectTransform>()->Stretch({0, y0}, {1, y1});
+    float width = 1.0f / static_cast<float>(controls.size());
+    for (size_t k = 0; k < controls.size(); ++k) {
+      float x0 = width * static_cast<float>(k);
+      controls[k]->AddComponent<RectTransform>()->Stretch({x0, 0}, {x0 + width, 1}, 4);
+      if (!controls[k]->GetComponent<Graphic>()) controls[k]->AddComponent<Image>();
+    }
+  }
 }
 
 }  // namespace build

@@ -46,6 +46,7 @@ void BuildStartup() {
 
   GameObject* loading = build::Panel("Loading_Panel", canvas, false);
   build::Label("LoadingText", loading, "Loading...");
+  build::LayOutControls(canvas);
 
   policy->Privacy_Panel = privacy;
   policy->Loading_Panel = loading;

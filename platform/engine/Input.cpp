@@ -71,7 +71,7 @@ void InputState::SetMouseButton(int button, bool held) {
     return;
   }
   Change(mouseButtons_[button], held, NextFrame());
-  pointerUsed_ = true;
+  pointerUsed_ = mousePresent_ = true;
 }
 
 void InputState::SetMousePosition(Vector2 p) {
@@ -79,7 +79,7 @@ void InputState::SetMousePosition(Vector2 p) {
   if (mouse_.movedForFrame != next) mouse_.previous = mouse_.position;
   mouse_.position = p;
   mouse_.movedForFrame = next;
-  pointerUsed_ = true;
+  pointerUsed_ = mousePresent_ = true;
 }
 
 void InputState::ScrollMouse(float amount) {
@@ -87,6 +87,7 @@ void InputState::ScrollMouse(float amount) {
   if (mouse_.scrolledForFrame != next) mouse_.scroll = 0;
   mouse_.scroll += amount;
   mouse_.scrolledForFrame = next;
+  pointerUsed_ = mousePresent_ = true;
 }
 
 namespace {

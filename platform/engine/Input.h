@@ -62,8 +62,10 @@ class InputState : public EngineSubsystem {
   void EndTouch(int id, Vector2 screenPoint);
   void CancelTouch(int id);
   bool TouchDown(int id) const;
-  // Whether a mouse or a finger has been fed at all (until then nothing points anywhere).
+  // Whether a mouse or a finger has been fed at all (until then nothing points anywhere),
+  // and whether a real mouse has (not only fingers working it).
   bool pointerUsed() const { return pointerUsed_; }
+  bool mousePresent() const { return mousePresent_; }
   // The touches of the current frame, in the order they began.
   std::vector<Touch> Touches() const;
 
@@ -105,6 +107,7 @@ class InputState : public EngineSubsystem {
   std::map<int, TouchRecord> touches_;
   long long nextTouchOrder_ = 0;
   bool pointerUsed_ = false;
+  bool mousePresent_ = false;
 };
 
 class Input {

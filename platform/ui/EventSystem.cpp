@@ -105,11 +105,13 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
   InputState& in = engine_.Subsystem<InputState>();
   if (!in.pointerUsed()) return false;
   Vector2 at;
+  std::vector<Touch> touches = in.Touches();
   if (pointerId < 0) {
+    // The mouse, or the first finger working it; a lifted finger points at nothing.
+    if (!in.mousePresent() && touches.empty()) return false;
     Vector3 m = Input::mousePosition();
     at = {m.x, m.y};
   } else {
-    std::vector<Touch> touches = in.Touches();
     auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == pointerId; });
     if (it == touches.end()) return false;
     at = it->position;
@@ -139,7 +141,7 @@ void EventSystem::BeforeUpdate() {
         seen_.erase(t.fingerId);
       }
     }
-  } else {
+  } else if (in.mousePresent()) {
     PointerEventData& p = pointers_[-1];
     p.pointerId = -1;
     Vector3 m = Input::mousePosition();
@@ -230,9 +232,14 @@ void EventSystem::EnterExit(PointerEventData& p, GameObject* target) {
 }
 
 void EventSystem::SendMouseMessages() {
-  Vector3 m = Input::mousePosition();
-  std::vector<RaycastResult> hits = RaycastAll({m.x, m.y});
-  GameObject* over = !hits.empty() && !hits.front().isUi ? hits.front().gameObject.get() : nullptr;
+  // Without a real mouse, only a finger that is down points at anything.
+  InputState& in = engine_.Subsystem<InputState>();
+  GameObject* over = nullptr;
+  if (in.mousePresent() || !in.Touches().empty()) {
+    Vector3 m = Input::mousePosition();
+    std::vector<RaycastResult> hits = RaycastAll({m.x, m.y});
+    if (!hits.empty() && !hits.front().isUi) over = hits.front().gameObject.get();
+  }
   if (GameObject* old = mouseOver_.get(); old != over) {
     SendMessage(old, &Behaviour::OnMouseExit);
     SendMessage(over, &Behaviour::OnMouseEnter);

@@ -1,7 +1,8 @@
 #pragma once
 // The UI event system. Every frame, after the physics steps and before any Update, it
-// turns the fingers (or, when none is down, the mouse) into pointer events on what lies
-// under them, and sends the mouse messages (OnMouseDown, ...) to colliders.
+// turns the fingers (or, when none is down, a real mouse) into pointer events on what lies
+// under them, and sends the mouse messages (OnMouseDown, ...) to colliders, from the mouse
+// or the first finger (which points at nothing once lifted).
 //
 // What lies under a point is the top UI element that takes touches (by canvas kind,
 // sorting order and drawing order, skipping `raycastTarget` off and groups that do not

@@ -1,9 +1,11 @@
 #include "platform/packages/carphysics/CarMobileControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Time.h"
 #include "platform/packages/carphysics/CarSettings.h"
+#include "platform/ui/RectTransform.h"
 
 float& CarUIButton::Slot() const {
   MobileInputs& m = CarSettings::Instance().mobile;
@@ -38,6 +40,31 @@ void CarUIButton::OnDisable() {
 void CarSteeringWheel::Hold(float degrees) {
   held_ = true;
   angle_ = std::clamp(degrees, -maximumAngle, maximumAngle);
+}
+
+float CarSteeringWheel::FingerAngle(Vector2 p) const {
+  Vector2 centre;
+  Rect r;
+  if (auto* rt = GetComponent<RectTransform>(); rt && rt->ScreenRect(r)) {
+    centre = r.center();
+  } else {
+    Vector3 at = transform().position();
+    centre = {at.x, at.y};
+  }
+  return std::atan2(p.y - centre.y, p.x - centre.x) * Mathf::Rad2Deg;
+}
+
+void CarSteeringWheel::OnPointerDown(PointerEventData& e) {
+  fingerAngle_ = FingerAngle(e.position);
+  Hold(angle_);
+}
+
+void CarSteeringWheel::OnDrag(PointerEventData& e) {
+  float now = FingerAngle(e.position);
+  // Clockwise (to the right) lowers the finger's angle; the step is taken the short way round.
+  float step = std::remainder(fingerAngle_ - now, 360.0f);
+  fingerAngle_ = now;
+  Hold(angle_ + step);
 }
 
 float CarSteeringWheel::input() const { return maximumAngle > 0 ? angle_ / maximumAngle : 0; }

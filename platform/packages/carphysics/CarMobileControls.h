@@ -31,7 +31,8 @@ class CarUIButton : public Behaviour, public IPointerDownHandler, public IPointe
 };
 
 // The on-screen steering wheel: turned by the player's drag, springs back when let go.
-class CarSteeringWheel : public Behaviour {
+// A finger turns it as far round its centre as the finger goes round it.
+class CarSteeringWheel : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
   float maximumAngle = 270;  // degrees of wheel rotation at full lock
   float returnSpeed = 540;   // degrees per second back to centre when released
@@ -42,10 +43,16 @@ class CarSteeringWheel : public Behaviour {
   float angle() const { return angle_; }
   float input() const;
 
+  void OnPointerDown(PointerEventData& e) override;
+  void OnDrag(PointerEventData& e) override;
+  void OnPointerUp(PointerEventData&) override { Release(); }
   void Update() override;
   void OnDisable() override;
 
  private:
+  // The finger's direction from the wheel's centre on the screen, in degrees.
+  float FingerAngle(Vector2 screenPoint) const;
   bool held_ = false;
   float angle_ = 0;
+  float fingerAngle_ = 0;
 };

@@ -6,17 +6,23 @@
 
 CarSettings& CarSettings::Instance() { return Engine::Current().Subsystem<CarSettings>(); }
 
-CarInputs CarSettings::PlayerInputs() const {
+namespace {
+CarInputs KeyboardInputs() {
   CarInputs in;
-  if (!mobileControllerEnabled) {
-    float vertical = Input::GetAxis("Vertical");
-    in.throttle = std::max(0.0f, vertical);
-    in.brake = std::max(0.0f, -vertical);
-    in.steer = Input::GetAxis("Horizontal");
-    in.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
-    in.boost = Input::GetKey(KeyCode::LeftShift) ? 1.0f : 0.0f;
-    return in;
-  }
+  float vertical = Input::GetAxis("Vertical");
+  in.throttle = std::max(0.0f, vertical);
+  in.brake = std::max(0.0f, -vertical);
+  in.steer = Input::GetAxis("Horizontal");
+  in.handbrake = Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f;
+  in.boost = Input::GetKey(KeyCode::LeftShift) ? 1.0f : 0.0f;
+  return in;
+}
+}  // namespace
+
+CarInputs CarSettings::PlayerInputs() const {
+  CarInputs keys = KeyboardInputs();
+  if (!mobileControllerEnabled) return keys;
+  CarInputs in;
   in.throttle = mobile.gas;
   in.brake = mobile.brake;
   in.handbrake = mobile.handbrake;
@@ -37,6 +43,11 @@ CarInputs CarSettings::PlayerInputs() const {
       in.brake = std::max(0.0f, -mobile.joystickY);
       break;
   }
-  in.steer = std::clamp(in.steer, -1.0f, 1.0f);
+  // A keyboard next to the touch screen (the window) drives too.
+  in.throttle = std::max(in.throttle, keys.throttle);
+  in.brake = std::max(in.brake, keys.brake);
+  in.handbrake = std::max(in.handbrake, keys.handbrake);
+  in.boost = std::max(in.boost, keys.boost);
+  in.steer = std::clamp(in.steer + keys.steer, -1.0f, 1.0f);
   return in;
 }

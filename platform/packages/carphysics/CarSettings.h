@@ -35,8 +35,9 @@ class CarSettings : public EngineSubsystem {
   explicit CarSettings(Engine&) {}
   static CarSettings& Instance();
 
-  // Touch controls drive the player's car; else the keyboard does (W/S or the up and down
-  // arrows, A/D or left and right, Space the handbrake, left Shift the boost).
+  // Touch controls drive the player's car, and a keyboard beside them adds to them; else
+  // only the keyboard does (W/S or the up and down arrows, A/D or left and right, Space
+  // the handbrake, left Shift the boost).
   bool mobileControllerEnabled = false;
   MobileControllerType mobileController = MobileControllerType::TouchScreen;
   SpeedUnit units = SpeedUnit::KMH;

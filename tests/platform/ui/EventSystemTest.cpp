@@ -149,6 +149,7 @@ TEST_F(EventSystemTest, UiElementsHearPressReleaseClickHoverAndDrag) {
   b->AddComponent<PointerRecorder>(record);
 
   Tap({500, 500});
+  Frames(2);  // a lifted finger points at nothing
   EXPECT_EQ(record.calls, (std::vector<std::string>{"A enter", "A down", "A up", "A click", "A exit"}));
 
   record.calls.clear();
@@ -200,7 +201,9 @@ TEST_F(EventSystemTest, ATapOnAColliderClicksItAsAButton) {
   GameObject* box = WorldWithBox("Pocket");
   box->AddComponent<EventTrigger>()->onPointerClick.AddListener([&] { record.Add("trigger click"); });
   Tap({960, 540});
+  Frames(1);
   EXPECT_TRUE(record.Has("Pocket mouse up as button"));
+  EXPECT_EQ(record.calls.back(), "Pocket mouse exit");  // the finger is gone
   EXPECT_TRUE(record.Has("Pocket click"));
   EXPECT_TRUE(record.Has("trigger click"));
 }
@@ -219,6 +222,10 @@ TEST_F(EventSystemTest, PointerOverUiIsTrueOverAButtonAndFalseOverTheWorld) {
   EXPECT_TRUE(Events().IsPointerOverGameObject());  // the mouse follows the first finger
   EXPECT_FALSE(Events().IsPointerOverGameObject(5));
   EXPECT_EQ(record.Count("Car mouse down"), 0);  // the first finger is on the button
+  In().EndTouch(0, {1700, 150});
+  In().EndTouch(1, {960, 540});
+  Frames(2);
+  EXPECT_FALSE(Events().IsPointerOverGameObject());  // lifted fingers point at nothing
   ASSERT_EQ(Events().RaycastAll({960, 540}).size(), 1u);
   EXPECT_FALSE(Events().RaycastAll({960, 540}).front().isUi);
 }

@@ -1,9 +1,13 @@
 // The on-screen controls and the package settings that choose among them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Input.h"
 
 #include "platform/packages/carphysics/CarMobileControls.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Ui.h"
 #include "tests/platform/packages/carphysics/CarTestWorld.h"
 
 namespace {
@@ -96,8 +100,13 @@ TEST_F(CarMobileControlsTest, WithoutTouchControlsTheKeyboardDrivesThePlayersCar
   EXPECT_EQ(car->brakeInput, 1);
   EXPECT_EQ(car->handbrakeInput, 1);
   EXPECT_EQ(car->boostInput, 1);
-  // Touch controls, once on, take over from the keyboard.
+  // With touch controls on, a keyboard beside the screen still drives, added to the buttons.
   CarSettings::Instance().mobileControllerEnabled = true;
+  CarSettings::Instance().mobile.gas = 0.5f;
+  Frames(1);
+  EXPECT_EQ(car->brakeInput, 1);
+  EXPECT_EQ(car->throttleInput, 0.5f);
+  keys.SetKey(KeyCode::S, false);
   Frames(1);
   EXPECT_EQ(car->brakeInput, 0);
 }
@@ -114,6 +123,35 @@ TEST_F(CarMobileControlsTest, TheSteeringWheelTurnsWithTheDragAndSpringsBack) {
   Frames(30);  // 0.5 s at 540 degrees per second
   EXPECT_EQ(wheel->angle(), 0);
   EXPECT_EQ(CarSettings::Instance().mobile.steeringWheel, 0);
+}
+
+TEST_F(CarMobileControlsTest, AFingerTurnsTheWheelAsFarAsItGoesRoundIt) {
+  Boot();
+  engine->Subsystem<EventSystem>();
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* go = GameObject::Create("steeringWheel", &canvas->transform());
+  go->AddComponent<Image>();
+  go->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+  go->transform().SetPosition({300, 300, 0});
+  auto* wheel = go->AddComponent<CarSteeringWheel>();
+  InputState& in = engine->Subsystem<InputState>();
+  in.BeginTouch(0, {300, 400});  // the top of the wheel
+  Frames(1);
+  // A quarter turn clockwise, then another, the finger going round the rim.
+  for (int degrees = 80; degrees >= -90; degrees -= 10) {
+    float r = static_cast<float>(degrees) * Mathf::Deg2Rad;
+    in.MoveTouch(0, {300 + 100 * std::cos(r), 300 + 100 * std::sin(r)});
+    Frames(1);
+    if (degrees == 0) {
+      EXPECT_NEAR(wheel->angle(), 90, 0.5);
+    }
+  }
+  EXPECT_NEAR(wheel->angle(), 180, 0.5);
+  EXPECT_NEAR(CarSettings::Instance().mobile.steeringWheel, 180.0f / 270, 1e-2);
+  in.EndTouch(0, {300, 200});
+  Frames(30);
+  EXPECT_EQ(wheel->angle(), 0);
 }
 
 }  // namespace
