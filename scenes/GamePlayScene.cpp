@@ -211,6 +211,8 @@ void BuildGamePlay() {
   GameObject* weather = build::Object("Weather", world);
   hub->rainParticeles.push_back(build::Object("rainParticeles", weather, false));
   hub->snowParticeles.push_back(build::Object("snowParticeles", weather, false));
+  BuildWeather(*hub, world);
+  BuildStreetLife(*hub, world);
 
   Cameras(*hub);
   OnFoot(*hub);
@@ -222,6 +224,8 @@ void BuildGamePlay() {
   Hud(*hub, canvas);
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
+  BuildDamagePanels(*hub, canvas);
+  BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
