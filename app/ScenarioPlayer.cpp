@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AdvertCommands.h"
+#include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
 #include "app/ObjectLookup.h"
 #include "app/PointerCommands.h"
@@ -258,6 +259,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddUiCommands(*this);
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
+  AddBilliardCommands(*this);
   AddPointerCommands(*this);
 }
 

@@ -203,6 +203,11 @@ void BuildScreens(UIManagerCrashyRacing* ui) {
   auto* dailyAnimator = daily->gameObject().AddComponent<Animator>();
   dailyAnimator->AddTrigger("activate");
   dailyAnimator->AddTrigger("deactivate");
+  dailyAnimator->AddState("Inactive");
+  dailyAnimator->AddState("Active");
+  dailyAnimator->AddTransition(AnimatorTransitionSettings::Between("", "Active").When(AnimatorConditionMode::If, "activate"));
+  dailyAnimator->AddTransition(
+      AnimatorTransitionSettings::Between("", "Inactive").When(AnimatorConditionMode::If, "deactivate"));
 
   GameObject* tutorial = build::Panel("tutorial", canvas, false);
   ui->tutorial = tutorial;

@@ -158,7 +158,11 @@ void UIManagerCrashyRacing::Update() {
   if (reward && reward->enabled() && Shown(dailyRewardBtn)) {
     bool ready = reward->CanRewardNow();
     Write(dailyRewardBtnText, ready ? "GRAB YOUR REWARD!" : CountdownLabel(reward->TimeUntilReward()));
-    if (Animator* a = dailyRewardAnimator.get()) a->SetTrigger(ready ? "activate" : "deactivate");
+    if (Animator* a = dailyRewardAnimator.get()) {
+      // A trigger no transition took stays set: the other one is cleared so it cannot win.
+      a->ResetTrigger(ready ? "deactivate" : "activate");
+      a->SetTrigger(ready ? "activate" : "deactivate");
+    }
   }
   if (Shown(settingsUI)) {
     if (SoundManager* sound = SoundManager::Instance.get()) {

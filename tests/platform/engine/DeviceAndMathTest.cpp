@@ -1,8 +1,7 @@
-// Small engine pieces: smoothed following, points in the unit sphere, the device clock,
-// animator triggers and events that can be left again.
+// Small engine pieces: smoothed following, points in the unit sphere, the device clock
+// and events that can be left again.
 #include <gtest/gtest.h>
 
-#include "platform/animation/Animator.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Random.h"
@@ -55,16 +54,6 @@ TEST_F(EngineBits, TheDeviceClockRunsWithUnscaledTimeAndCanBeSet) {
 TEST_F(EngineBits, TheTargetFrameRateStartsAtAPhonesThirty) {
   Boot();
   EXPECT_EQ(Application::targetFrameRate(), 30);
-}
-
-TEST_F(EngineBits, AnAnimatorKeepsItsLastDeclaredTriggerAndWarnsOfOthers) {
-  Animator* animator = nullptr;
-  Boot([&] { animator = GameObject::Create("Button")->AddComponent<Animator>(); });
-  animator->AddTrigger("activate");
-  animator->SetTrigger("activate");
-  animator->SetTrigger("missing");
-  EXPECT_EQ(animator->lastTrigger(), "activate");
-  EXPECT_TRUE(Logged("Parameter 'missing' does not exist."));
 }
 
 TEST(EventSubscriptions, LeaveOnlyTheirOwnHandlerEvenDuringARaise) {

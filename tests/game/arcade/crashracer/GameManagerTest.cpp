@@ -265,7 +265,39 @@ TEST_F(CrashRacerTest, TheScoreGrowsEveryHalfSecondOfPlayOnly) {
   EXPECT_EQ(score.HighScore(), 4);
 }
 
-TEST_F(CrashRacerTest, TheEntryInterstitialIsAskedForOncePerVisit) {
+TEST_F(CrashRacerTest, MissingTemplatesAndEmptyPoolsAreLoggedOnceAndPlayGoesOn) {
+  engine->LoadSceneNow(kCrashyRacing);
+  GameManager& gm = *GameManager::Instance;
+  gm.carArray.clear();
+  gm.goldTemplate = {};
+  gm.treeAndRockArray.clear();
+  gm.leftLampTemplate = {};
+  gm.carFrequency = gm.goldFrequency = gm.treeAndRockFrequency = 1;
+  Frames(1);
+  ASSERT_EQ(gm.listPath.size(), 7u);
+  gm.StartGame();
+  Seconds(5);
+  EXPECT_EQ(gm.gameState(), GameState::Playing);
+  for (const char* line : {"no idle traffic car left", "no idle gold left", "no idle tree or rock left"})
+    EXPECT_EQ(engine->log().Count(line), 1) << line;
+  EXPECT_TRUE(Logged("no barrier or lamp for a street lamp"));
+  EXPECT_GT(car().transform().position().z, 200);
+}
+
+TEST_F(CrashRacerTest, AFirstPieceWithoutItsGroundBuildsNoRoad) {
+  engine->LoadSceneNow(kCrashyRacing);
+  GameManager& gm = *GameManager::Instance;
+  GameObject& first = *gm.firstPath;
+  first.transform().GetChild(0)->SetParent(nullptr);  // the ground with its renderer
+  Frames(1);
+  EXPECT_TRUE(Logged("the first road piece has no renderer for its length; no road is built."));
+  EXPECT_TRUE(gm.listPath.empty());
+  gm.StartGame();
+  Seconds(1);
+  EXPECT_EQ(gm.gameState(), GameState::Playing);
+}
+
+TEST_F(CrashRacerTest, WithoutTheAdvertisingManagerTheVisitsAdvertMarkStays) {
   PlayerPrefs::SetInt("AcradeGameAds", 0);
   Load();
   // No advertising manager in this test: nothing is asked and the key stays.

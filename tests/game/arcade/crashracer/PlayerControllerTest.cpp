@@ -251,4 +251,16 @@ TEST_F(CrashCarTest, GoldAddsACoinAndGoesBackToThePool) {
   EXPECT_FALSE(gold.activeSelf());
   EXPECT_EQ(gold.transform().parent(), &coins.transform());
 }
+TEST_F(CrashCarTest, DrivingThroughGoldCollectsIt) {
+  PlayAt(0);
+  auto& coins = *hypercasual2::CoinManager::Instance;
+  GameObject& gold = coins.transform().GetChild(0)->gameObject();
+  gold.transform().SetParent(nullptr);
+  gold.SetActive(true);
+  Vector3 p = car().transform().position();
+  gold.transform().SetPosition({0, 0.7f, p.z + 20});
+  Seconds(1);
+  EXPECT_EQ(coins.Coins(), 1);
+  EXPECT_FALSE(gold.activeSelf());
+}
 }  // namespace

@@ -111,14 +111,15 @@ TEST_F(PanelsTest, TheRewardButtonCountsDownAndThenOffersTheReward) {
   EXPECT_EQ(UIManagerCrashyRacing::CountdownLabel(3723.9), "REWARD IN 01:02:03");
   Load();
   Frames(1);
+  Frames(1);
   EXPECT_EQ(LabelOf("dailyRewardBtnText"), "GRAB YOUR REWARD!");
   auto* animator = Named("GrabDailyReward")->GetComponent<Animator>();
-  EXPECT_EQ(animator->lastTrigger(), "activate");
+  EXPECT_EQ(animator->currentState(), "Active");
   PlayerPrefs::SetString(DailyRewardController::kNextRewardKey,
                          std::to_string(static_cast<long long>(DeviceClock::Now()) + 3723));
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(LabelOf("dailyRewardBtnText"), "REWARD IN 01:02:02");
-  EXPECT_EQ(animator->lastTrigger(), "deactivate");
+  EXPECT_EQ(animator->currentState(), "Inactive");
   DeviceClock::Set(DeviceClock::Now() + 4000);
   Frames(1);
   EXPECT_EQ(LabelOf("dailyRewardBtnText"), "GRAB YOUR REWARD!");
