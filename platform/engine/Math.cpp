@@ -88,3 +88,26 @@ Vector3 Quaternion::eulerAngles() const {
   auto wrap = [](float deg) { return deg < 0 ? deg + 360.0f : deg; };
   return {wrap(pitch * Mathf::Rad2Deg), wrap(yaw * Mathf::Rad2Deg), wrap(roll * Mathf::Rad2Deg)};
 }
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::fmax(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  // Never past the target.
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = deltaTime > 0 ? (result - target) / deltaTime : 0;
+  }
+  return result;
+}
+
+float Vector3::Angle(Vector3 a, Vector3 b) {
+  float denominator = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
+  if (denominator < 1e-15f) return 0;
+  return std::acos(Mathf::Clamp(Dot(a, b) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
