@@ -193,6 +193,8 @@ void CarsSelection::ShowLockState(int i) {
     }
     return;
   }
+  // A car not owned cannot be customised.
+  ShowCustomiseButton(false);
   float distance = DistanceTarget(i);
   Show(carRewardedVideobtn, VideoCar(i));
   Show(unlockOnDistance, distance > 0);

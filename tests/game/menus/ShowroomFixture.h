@@ -19,6 +19,7 @@ class ShowroomTest : public MainMenuTest {
     Room().SpawnVehicle(index);
     Frames(1);
   }
-  bool Active(const Ref<GameObject>& go) const { return go && go->activeInHierarchy(); }
+  // Switched on, whether or not its panel shows.
+  bool Active(const Ref<GameObject>& go) const { return go && go->activeSelf(); }
   std::string TextOf(const Ref<Text>& t) const { return t ? t->text : "<none>"; }
 };
