@@ -20,11 +20,13 @@ void ResetScroll(const Ref<Scrollbar>& bar) {
 
 void CarsSelection::SetPreset(int target, float distanceSpeed, float xDeg, float yDeg, float ymin, float ymax,
                               float xmin, float xmax, float distance, float zoomMin, float zoomMax) {
+  // Enabled first: waking up, the camera takes its angles from where it stands, which would
+  // undo the preset's.
+  CustomizationCameraActive();
   if (CameraRotationModified* orbit = GarageOrbit()) {
     orbit->CameraPosition(target, distanceSpeed, xDeg, yDeg, ymin, ymax, xmin, xmax, distance);
     orbit->SetZoomValue(zoomMin, zoomMax);
   }
-  CustomizationCameraActive();
 }
 
 void CarsSelection::OnClickRims() { SetPreset(1, 3, 127, 7, 3, 30, 40, 140, 4, 2, 4); }

@@ -91,7 +91,7 @@ void CameraRotationModified::Begin() {
   yDeg = ClampAngle(yDeg, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
   position = transform().position();
   if (GameObject* target = Target())
-    currentDistance = desiredDistance = Vector3::Distance(position, target->transform().position());
+    currentDistance = Vector3::Distance(position, target->transform().position());
   zoomDampening = camMovingSpeed;
 }
 

@@ -50,8 +50,8 @@ class CameraRotationModified : public TouchOrbit {
   Vector3 velocity;
   float zoomVelocity = 0.1f;
 
+  // Every enable (the first one included, which comes before its start).
   void OnEnable() override { Begin(); }
-  void Start() override { Begin(); }
   void LateUpdate() override;
 
   void CameraPosition(int target, float distanceSpeed, float xDegree, float yDegree, float ymin, float ymax,
@@ -72,7 +72,6 @@ class CameraRotate : public TouchOrbit {
   float panSpeed = 0.3f;
 
   void OnEnable() override { Begin(); }
-  void Start() override { Begin(); }
   void LateUpdate() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "game/menus/ShowroomCameras.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Format.h"
+#include "platform/media/Material.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "tests/game/menus/ShowroomFixture.h"
 
@@ -296,5 +297,33 @@ TEST_F(ShowroomTest, ACarWithoutItsCustomiseButtonIsLoggedAndSkipped) {
   Menu().UnlockedAnimation();  // skipped, no crash
   Room().currentCar = nullptr;
   EXPECT_EQ(Room().CustomiseButton(), nullptr);
+}
+}  // namespace
+
+namespace {
+// Browsing moves the showroom's index and the shared palette; every world start puts both
+// back on the stored car first.
+TEST_F(ShowroomTest, BrowsingThenStartingTheWorldGivesTheWorldCarTheStoredCarsLook) {
+  PlayerPrefs::SetInt("SelectedVehicle", 2);
+  PlayerPrefs::SetInt("Car2", 1);
+  PlayerPrefs::SetInt("Car2CarRims", 2);
+  PlayerPrefs::SetInt("Car2SelectedTintColor", 3);
+  PlayerPrefs::SetInt("Car5CarRims", 1);
+  PlayerPrefs::SetInt("Car5SelectedTintColor", 1);
+  OpenMenu();
+  Color storedTint = Room().tintColors[3];
+  Menu().GoToGarage();
+  Room().SpawnVehicle(5);
+  EXPECT_EQ(CarsSelection::selectedIndex, 5);
+  Menu().DirectStart();
+  EXPECT_EQ(CarsSelection::selectedIndex, 2);
+  Seconds(10);
+  ASSERT_EQ(engine->activeScene().name, "GamePlay");
+  Frames(2);
+  GameObject* car = GameObject::Find("Coupe");
+  ASSERT_NE(car, nullptr);
+  EXPECT_NE(GameObject::Find("Rim2"), nullptr);
+  EXPECT_EQ(GameObject::Find("Rim1"), nullptr);
+  EXPECT_EQ(Format::ColorText(Material::Shared("CarGlass")->color()), Format::ColorText(storedTint));
 }
 }  // namespace
