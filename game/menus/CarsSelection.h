@@ -202,8 +202,8 @@ class CarsSelection : public Behaviour {
   void CameraToAnimator();
   void SetCameraBool(const std::string& parameter, bool value) const;
   void PlayIntro(const Ref<GameObject>& go) const;
-  void ShowPrice(const Ref<Text>& label, const std::vector<int>& prices, int index) const;
-  bool PriceOf(const std::vector<int>& prices, int index, int& price) const;
+  void ShowPrice(const Ref<Text>& label, const std::vector<int>& prices, int index);
+  bool PriceOf(const std::vector<int>& prices, int index, int& price);
   void PreviewPart(const PartKind& kind, int index, const std::vector<int>& prices, const Ref<Text>& label,
                    const Ref<GameObject>& buyGroup, const Ref<GameObject>& applyBtn);
   void ApplyPart(const PartKind& kind, int index, const std::vector<Ref<GameObject>>& buttons);
@@ -224,6 +224,7 @@ class CarsSelection : public Behaviour {
   CameraRotationModified* GarageOrbit() const;
   Animator* CameraAnimator() const;
   std::vector<CoroutineHandle> countUps_;
+  bool partPriceOutOfRangeLogged_ = false;
 };
 
 // Palette entry `index`, entry 0 when outside; false for an empty palette.

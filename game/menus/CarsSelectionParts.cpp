@@ -26,17 +26,19 @@ void CarsSelection::PlayIntro(const Ref<GameObject>& go) const {
     if (PanelAnimation* a = g->GetComponent<PanelAnimation>()) a->StartIntro();
 }
 
-bool CarsSelection::PriceOf(const std::vector<int>& prices, int index, int& price) const {
+bool CarsSelection::PriceOf(const std::vector<int>& prices, int index, int& price) {
   if (prices.empty()) return false;
   if (index < 0 || index >= static_cast<int>(prices.size())) {
-    Debug::LogError("Part " + std::to_string(index) + " has no price; using the price of part 0.");
+    if (!partPriceOutOfRangeLogged_)
+      Debug::LogError("Part " + std::to_string(index) + " has no price; using the price of part 0.");
+    partPriceOutOfRangeLogged_ = true;
     index = 0;
   }
   price = prices[static_cast<size_t>(index)];
   return true;
 }
 
-void CarsSelection::ShowPrice(const Ref<Text>& label, const std::vector<int>& prices, int index) const {
+void CarsSelection::ShowPrice(const Ref<Text>& label, const std::vector<int>& prices, int index) {
   int price = 0;
   if (Text* t = label.get()) t->text = PriceOf(prices, index, price) ? std::to_string(price) : "";
 }

@@ -157,3 +157,39 @@ TEST_F(GarageCameraTest, APresetWithoutItsFramingPointIsIgnored) {
   Frames(2);  // nothing moves, nothing breaks
 }
 }  // namespace
+
+namespace {
+class PlainOrbitTest : public EngineTest {
+ protected:
+  InputState& In() { return engine->Subsystem<InputState>(); }
+};
+
+TEST_F(PlainOrbitTest, TurnsWithOneFingerZoomsWithTwoAndKeepsItsBox) {
+  NewCameraRotationZoom* cam = nullptr;
+  Boot([&] {
+    GameObject* target = GameObject::Create("target");
+    cam = GameObject::Create("cam")->AddComponent<NewCameraRotationZoom>();
+    cam->target = target;
+  });
+  Frames(1);
+  // Behind the target at the zoom distance, looking at it.
+  EXPECT_NEAR(cam->transform().position().z, -5, 1e-4f);
+  In().BeginTouch(0, {900, 500});
+  Frames(1);
+  In().MoveTouch(0, {1080, 500});  // 180 px at 0.5 degrees each
+  Frames(1);
+  EXPECT_NEAR(cam->currentRotationX, 90, 1e-3f);
+  // Turned a quarter, the camera stands at -5 on x, inside the box of -10 to 10.
+  EXPECT_NEAR(cam->transform().position().x, -5, 1e-3f);
+  In().MoveTouch(0, {1980, 500});  // another 450 degrees: wrapped to 180
+  Frames(1);
+  EXPECT_NEAR(cam->currentRotationX, 180, 1e-3f);
+  In().EndTouch(0, {1980, 500});
+  Frames(1);
+  cam->minX = -1;
+  cam->maxX = 1;
+  cam->currentRotationX = 90;
+  Frames(1);
+  EXPECT_NEAR(cam->transform().position().x, -1, 1e-3f);
+}
+}  // namespace
