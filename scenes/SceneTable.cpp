@@ -18,9 +18,9 @@ const SceneEntry kTable[] = {
     {"CrashyRacing", Empty},
     {"Solitaire", Empty},
     {"Roulette", Empty},
-    {"Menu", Empty},
-    {"GameScene", Empty},
-    {"LoginSplash", Empty},
+    {"Menu", BuildBilliardMenu},
+    {"GameScene", BuildBilliardGame},
+    {"LoginSplash", BuildBilliardLogin},
     {"ArcadeCarPickMeUp", Empty},
 };
 }  // namespace
