@@ -8,6 +8,7 @@
 #include "game/world/GamePlayManager.h"
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/physics/Collider.h"
+#include "scenes/PlayerCarTable.h"
 #include "scenes/SceneBuilding.h"
 
 namespace scenes::gameplay {
@@ -36,12 +37,8 @@ inline GameObject* Volume(const std::string& name, GameObject* parent, Vector3 p
 }
 
 // The showroom's cars as loadable templates, by "SelectedVehicle".
-struct PlayerCarDesign {
-  const char* name;
-  CarSpec spec;
-  Color paint;
-};
-const std::vector<PlayerCarDesign>& PlayerCarDesigns();
+using scenes::PlayerCarDesign;
+using scenes::PlayerCarDesigns;
 void PlayerCars(Hub& hub);
 
 // The city: ground, roads, buildings and the sun.

@@ -6,6 +6,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/dailyreward/DailyRewardInterface.h"
+#include "scenes/MainMenuShowroom.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -179,7 +180,8 @@ void BuildMainMenu() {
   BuildModeAndWeather(*menu, canvas);
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
-  build::LayOutControls(canvas);
+  BuildShowroom(*menu, canvas);
+  build::LayOutControls(canvas, kShowroomPanelsTop, 1);
   BuildDailyReward(*menu);
 }
 }  // namespace scenes

@@ -2,8 +2,10 @@
 
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/menus/CarsSelection.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/StaticState.h"
@@ -92,25 +94,54 @@ void PlayVideoAd::GrantModeView() {
 }
 
 // The part, colour and car keys are built from the showroom's selected car; without the
-// showroom there is no car to grant them to. An empty part kind would write "Car" + index
-// + part index, which is another car's ownership key.
+// showroom there is no car to grant them to.
 void PlayVideoAd::GrantPart() {
-  if (customPartString.empty())
+  CarsSelection* showroom = CarsSelection::Instance.get();
+  // An empty part kind would write "Car" + index + part index, another car's ownership key.
+  if (customPartString.empty()) {
     Debug::LogWarning("Part reward not granted: no part was chosen.");
-  else
+  } else if (!showroom) {
     Debug::LogWarning("Part reward not granted: there is no showroom.");
+  } else {
+    PlayerPrefs::SetInt(PrefKey::CarPart(CarsSelection::selectedIndex, customPartString, customPartIndex), 1);
+  }
   customPartString.clear();
   isPartsUnlock = false;
+  if (showroom)
+    for (const Ref<GameObject>* group :
+         {&showroom->rimPurchasedBtns, &showroom->spoilerPurchasedBtns, &showroom->LicensePlatePurchasedBtns})
+      if (GameObject* g = group->get()) g->SetActive(false);
 }
 
 void PlayVideoAd::GrantColor() {
-  Debug::LogWarning("Colour reward not granted: there is no showroom.");
   isColorUnlock = false;
+  CarsSelection* showroom = CarsSelection::Instance.get();
+  if (!showroom) {
+    Debug::LogWarning("Colour reward not granted: there is no showroom.");
+    return;
+  }
+  std::string car = showroom->CurrentCarName();
+  Debug::Log("Car selectedIndex " + std::to_string(CarsSelection::selectedIndex));
+  Debug::Log("Car CarsSelection.Instance.currentCar.name " + car);
+  if (car.empty() || colorObjectString.empty() || currentColorString.empty())
+    Debug::LogWarning("Colour reward not granted: no car or colour was chosen.");
+  else
+    PlayerPrefs::SetInt(car + colorObjectString + currentColorString, 1);
+  for (const Ref<GameObject>* group : {&showroom->buyTintBtns, &showroom->buyNeonBtns, &showroom->buyRimColorBtns,
+                                       &showroom->bodyPaintPurchasedBtns})
+    if (GameObject* g = group->get()) g->SetActive(false);
 }
 
 void PlayVideoAd::GrantCar() {
-  Debug::LogWarning("Car reward not granted: there is no showroom.");
   isCarUnlock = false;
+  CarsSelection* showroom = CarsSelection::Instance.get();
+  if (!showroom) {
+    Debug::LogWarning("Car reward not granted: there is no showroom.");
+    return;
+  }
+  CarsSelection::GrantCar(CarsSelection::selectedIndex);
+  PlayerPrefs::SetInt(PlayerPrefKeys::SelectedVehicleKey, CarsSelection::selectedIndex);
+  showroom->UpdateValue();
 }
 
 void PlayVideoAd::GrantSecondCharacter() {

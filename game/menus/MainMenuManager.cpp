@@ -4,6 +4,7 @@
 
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/menus/CarsSelection.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Device.h"
@@ -117,6 +118,7 @@ void MainMenuManager::OnClickCustomization() {
   Show(mainPanel, false);
   isGarageOn = true;
   Show(garagePanel, true);
+  ShowroomOnCustomization();
 }
 
 void MainMenuManager::OnBackCustomization() {
@@ -126,6 +128,7 @@ void MainMenuManager::OnBackCustomization() {
 }
 
 void MainMenuManager::OnBackToMain() {
+  bool wasEnvironmentSelected = isEnvironmentSelected;
   if (isEnvironmentSelected) {
     OnBacktoEnvironment();
     isEnvironmentSelected = false;
@@ -135,6 +138,7 @@ void MainMenuManager::OnBackToMain() {
     Show(garagePanel, false);
     Debug::Log(" 1 ");
   }
+  ShowroomOnBackToMain(!wasEnvironmentSelected);
   if (MaincameraAnimator) MaincameraAnimator->SetEnabled(true);
   isGarageOn = false;
   SetCameraBool("IsGarage", false);
@@ -146,6 +150,7 @@ void MainMenuManager::OnBackToMain() {
 void MainMenuManager::OnBacktoEnvironment() {
   Show(environmentPanel, true);
   Show(garagePanel, false);
+  CheckSelectedCarUnlocked();
   isGarageOn = false;
 }
 
@@ -239,6 +244,7 @@ void MainMenuManager::GameStart() {
     // Shown over the loading bar.
     if (PlayerPrefs::GetInt(kModeKey) == 1) Invoke("showinstertial", 5);
   }
+  ShowroomBeforeWorld();
   asyncOperation = SceneManager::LoadSceneAsync(kWorldScene);
   asyncOperation->SetAllowSceneActivation(false);
   PlayClickSound();
@@ -324,6 +330,7 @@ void MainMenuManager::EndUnlockCamera() {
 
 void MainMenuManager::UnlockedAnimation() {
   BeginUnlockCamera();
+  HideShowroomCustomiseButton();
   PlayClickSound();
   StartCoroutine(EndAnimation());
 }
@@ -338,6 +345,7 @@ Routine MainMenuManager::EndAnimation() {
 
 void MainMenuManager::RateUs() {
   Application::OpenURL(rateUsAddress);
+  if (CarsSelection* showroom = CarsSelection::Instance.get()) showroom->RateUsReward();
   StartCoroutine(UnlockAni());
   SendEvent("MainMenuRateus_");
 }

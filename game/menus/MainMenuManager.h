@@ -96,11 +96,22 @@ class MainMenuManager : public SettingsOptions {
   Routine EndAnimation();
   Routine UnlockAni();
 
+  // ---- the showroom (MainMenuManagerShowroom.cpp)
+  // The showroom goes back to the stored car.
+  void CheckSelectedCarUnlocked();
+
   // Called by name.
   void ParticlesOn();
   void LoadingScene();
 
  private:
+  // ---- the showroom's part of the menu's steps (MainMenuManagerShowroom.cpp)
+  void ShowroomOnCustomization();
+  void ShowroomOnBackToMain(bool toMainPanel);
+  // Every world load: the world's car takes the stored car's parts and palette.
+  void ShowroomBeforeWorld();
+  void HideShowroomCustomiseButton();
+
   void WriteFirstRunDefaults();
   void ShowLoadingPicture();
   bool RefuseStart() const;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace {
 // Exact decimal digits of |value| to `decimals` places, rounded half away from zero.
@@ -68,6 +69,34 @@ std::string Grouped(double value) {
     ++count;
   }
   return negative ? "-" + out : out;
+}
+
+std::string GroupedOrEmpty(double value) {
+  std::string s = Grouped(value);
+  size_t digits = s.find_first_not_of("-0,");
+  if (digits == std::string::npos) return "";
+  return (s[0] == '-' ? "-" : "") + s.substr(digits);
+}
+
+bool ParseColorText(const std::string& text, Color& out) {
+  const std::string head = "RGBA(";
+  if (text.size() < head.size() + 1 || text.compare(0, head.size(), head) != 0 || text.back() != ')') return false;
+  float channels[4];
+  const char* p = text.data() + head.size();
+  const char* end = text.data() + text.size() - 1;
+  for (int i = 0; i < 4; ++i) {
+    while (p < end && *p == ' ') ++p;
+    auto [next, ec] = std::from_chars(p, end, channels[i]);
+    if (ec != std::errc() || !std::isfinite(channels[i])) return false;
+    p = next;
+    if (i < 3) {
+      if (p >= end || *p != ',') return false;
+      ++p;
+    }
+  }
+  if (p != end) return false;
+  out = Color{channels[0], channels[1], channels[2], channels[3]};
+  return true;
 }
 
 std::string ColorText(const Color& c) {

@@ -14,8 +14,12 @@ std::string Whole(double value);
 std::string Padded(double value, int digits);
 // "0,0": whole number with thousands separators, at least two digits.
 std::string Grouped(double value);
+// "#,###": as "0,0" but without padding, and 0 gives an empty text.
+std::string GroupedOrEmpty(double value);
 // "RGBA(1.000, 0.000, 0.000, 1.000)": each channel "F3".
 std::string ColorText(const Color& c);
+// Reads a colour text of that form back; false (and `out` untouched) when it does not parse.
+bool ParseColorText(const std::string& text, Color& out);
 // "True" / "False", as booleans read in log texts.
 inline std::string Bool(bool b) { return b ? "True" : "False"; }
 }  // namespace Format

@@ -89,11 +89,19 @@ Vector3 Quaternion::eulerAngles() const {
   return {wrap(pitch * Mathf::Rad2Deg), wrap(yaw * Mathf::Rad2Deg), wrap(roll * Mathf::Rad2Deg)};
 }
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+namespace {
+// The critically damped spring's decay over one step, shared by the float and vector forms.
+float SmoothDampDecay(float& smoothTime, float deltaTime, float& omega) {
   smoothTime = std::fmax(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
+  omega = 2.0f / smoothTime;
   float x = omega * deltaTime;
-  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+}  // namespace
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+  float omega = 0;
+  float decay = SmoothDampDecay(smoothTime, deltaTime, omega);
   Vector3 change = current - target;
   Vector3 temp = (velocity + change * omega) * deltaTime;
   velocity = (velocity - temp * omega) * decay;
@@ -104,4 +112,25 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, 
     velocity = Vector3::zero();
   }
   return result;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  float omega = 0;
+  float decay = SmoothDampDecay(smoothTime, deltaTime, omega);
+  float change = current - target;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  // Never past the target.
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = 0;
+  }
+  return result;
+}
+
+float Vector3::Angle(Vector3 a, Vector3 b) {
+  float denominator = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
+  if (denominator < 1e-15f) return 0;
+  return std::acos(Mathf::Clamp(Dot(a, b) / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }

@@ -21,6 +21,9 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
+// Critically damped approach to `target`, reaching it in about `smoothTime` seconds;
+// `velocity` carries the motion from one call to the next.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b))); }
 }  // namespace Mathf
 
@@ -72,6 +75,8 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+  // Degrees between the two directions, 0 to 180; 0 when either is zero.
+  static float Angle(Vector3 a, Vector3 b);
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   // Critically damped approach to `target` that takes about `smoothTime` seconds; `velocity`

@@ -203,7 +203,8 @@ TEST_P(SceneRulesTest, EveryButtonSliderAndToggleIsBound) {
     if (Button* b = go->GetComponent<Button>()) {
       EXPECT_GT(b->onClick.listenerCount(), 0) << PathOf(*go) << ": a button without a handler";
     }
-    if (Slider* s = go->GetComponent<Slider>()) {
+    // A slider the player cannot move only shows a value.
+    if (Slider* s = go->GetComponent<Slider>(); s && s->interactable) {
       EXPECT_GT(s->onValueChanged.listenerCount(), 0) << PathOf(*go) << ": a slider without a handler";
     }
     if (Toggle* t = go->GetComponent<Toggle>()) {

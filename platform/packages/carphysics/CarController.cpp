@@ -101,6 +101,19 @@ void CarController::SetRearCambers(float degrees) { SetAxle(CarAxle::Rear, &degr
 void CarController::SetFrontSuspensionsDistances(float metres) { SetAxle(CarAxle::Front, nullptr, &metres); }
 void CarController::SetRearSuspensionsDistances(float metres) { SetAxle(CarAxle::Rear, nullptr, &metres); }
 
+namespace {
+float Camber(const CarWheel* w) { return w ? w->camber : 0; }
+float SuspensionDistance(const CarWheel* w) {
+  const WheelCollider* wc = w ? w->wheelCollider() : nullptr;
+  return wc ? wc->suspensionDistance : 0;
+}
+}  // namespace
+
+float CarController::FrontLeftCamber() const { return Camber(FrontLeftWheel()); }
+float CarController::RearLeftCamber() const { return Camber(RearLeftWheel()); }
+float CarController::FrontLeftSuspensionDistance() const { return SuspensionDistance(FrontLeftWheel()); }
+float CarController::RearLeftSuspensionDistance() const { return SuspensionDistance(RearLeftWheel()); }
+
 void CarController::SetAxle(CarAxle axle, const float* camber, const float* suspension) {
   for (auto& w : wheels_) {
     if (!w || w->axle != axle) continue;

@@ -101,6 +101,11 @@ class CarController : public Behaviour {
   void SetRearCambers(float degrees);
   void SetFrontSuspensionsDistances(float metres);
   void SetRearSuspensionsDistances(float metres);
+  // Read back from the left wheel of each axle; 0 without that wheel.
+  float FrontLeftCamber() const;
+  float RearLeftCamber() const;
+  float FrontLeftSuspensionDistance() const;
+  float RearLeftSuspensionDistance() const;
 
   // The car the player drives: the active controller tagged "Player" (the one under
   // control when there are several), else the only active controller that is not

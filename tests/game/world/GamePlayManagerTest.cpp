@@ -87,12 +87,12 @@ TEST_F(WorldTest, CarFifteenIsStoredAsCarZeroWhenTheWorldWakes) {
 }
 
 TEST_F(WorldTest, ACarOutsideTheListIsLoggedAndCarZeroSpawnsInstead) {
-  for (int stored : {16, 40, -3}) {
+  for (int stored : {19, 40, -3}) {
     SCOPED_TRACE(stored);
     PlayerPrefs::SetInt("SelectedVehicle", stored);
     engine->log().Clear();
     GamePlayManager& hub = LoadAndStart();
-    EXPECT_TRUE(Logged("SelectedVehicle " + std::to_string(stored) + " is not in the world's list of 16 cars"));
+    EXPECT_TRUE(Logged("SelectedVehicle " + std::to_string(stored) + " is not in the world's list of 19 cars"));
     ASSERT_TRUE(hub.playerVehicle);
     EXPECT_EQ(hub.playerVehicle->name(), "Hatchback");
     EXPECT_FALSE(hub.loadingAssetsPanel->activeSelf());

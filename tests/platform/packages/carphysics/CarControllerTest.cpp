@@ -212,6 +212,11 @@ TEST_F(CarControllerTest, CamberAndSuspensionAreSetPerAxle) {
   EXPECT_EQ(car->FrontRightWheel()->wheelCollider()->suspensionDistance, 0);
   EXPECT_EQ(car->AllWheelColliders().size(), 4u);
   EXPECT_EQ(car->wheels().size(), 4u);
+  // Read back from each axle's left wheel.
+  EXPECT_EQ(car->FrontLeftCamber(), -3);
+  EXPECT_EQ(car->RearLeftCamber(), 2);
+  EXPECT_EQ(car->FrontLeftSuspensionDistance(), 0);
+  EXPECT_EQ(car->RearLeftSuspensionDistance(), 0.25f);
 }
 
 TEST_F(CarControllerTest, HardHitsDamageTheCarAndRepairMendsIt) {
