@@ -14,6 +14,8 @@ const SceneEntry kTable[] = {
     // The mini-games the menu starts directly; their contents come with the games.
     {"CarPickMeUp", Empty},
     {"ParkingJamGame", Empty},
+    {"CrashyRacing", Empty},
+    {"Solitaire", BuildSolitaire},
 };
 }  // namespace
 
