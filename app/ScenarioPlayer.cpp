@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AdvertCommands.h"
+#include "app/ArcadeCommands.h"
 #include "app/DrivingCommands.h"
 #include "app/PointerCommands.h"
 #include "app/Runner.h"
@@ -269,6 +270,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
   AddPointerCommands(*this);
+  AddArcadeCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }

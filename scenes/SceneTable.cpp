@@ -16,6 +16,7 @@ const SceneEntry kTable[] = {
     {"ParkingJamGame", Empty},
     {"CrashyRacing", Empty},
     {"Solitaire", BuildSolitaire},
+    {"Roulette", BuildRoulette},
 };
 }  // namespace
 

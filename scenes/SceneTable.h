@@ -15,4 +15,5 @@ void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"
 void BuildGamePlay();   // 2 "GamePlay"
 void BuildSolitaire();  // 6 "Solitaire"
+void BuildRoulette();   // 7 "Roulette"
 }  // namespace scenes
