@@ -20,14 +20,18 @@ Routine BallRoulette::Roll(std::vector<int> pockets) {
     transform().Rotate({0, 0, 47});
     if (table.hooks.playSound) table.hooks.playSound(1);
   }
-  int result = pockets[static_cast<size_t>(Random::Range(0, static_cast<int>(pockets.size())))];
+  auto onWheel = [&](int n) { return std::find(pockets.begin(), pockets.end(), n) != pockets.end(); };
+  int result = 0;
+  bool scripted = false;
   if (!table.scriptedResults.empty()) {
-    int scripted = table.scriptedResults.front();
+    int next = table.scriptedResults.front();
     table.scriptedResults.pop_front();
-    if (scripted == -1 && std::find(pockets.begin(), pockets.end(), 37) != pockets.end()) scripted = 37;
-    if (std::find(pockets.begin(), pockets.end(), scripted) != pockets.end()) result = scripted;
-    else Debug::LogWarning("The ball cannot land on " + std::to_string(scripted) + ": it is not on this wheel");
+    if (next == -1 && onWheel(37)) next = 37;  // both stand for double zero
+    scripted = onWheel(next);
+    if (scripted) result = next;
+    else Debug::LogWarning("The ball cannot land on " + std::to_string(next) + ": it is not on this wheel");
   }
+  if (!scripted) result = pockets[static_cast<size_t>(Random::Range(0, static_cast<int>(pockets.size())))];
   rolling_ = false;
   lastResult_ = result;
   if (table.hooks.stopAuxiliar) table.hooks.stopAuxiliar();
