@@ -178,12 +178,11 @@ void BuildMenu(GameObject* canvas, SceneRoulette* table, AudioManager* audio) {
   build::Label("rulesText", rules, "A number pays 35 to 1; red, black, odd, even and halves 1 to 1.");
   const std::pair<const char*, GameObject*> kTabs[] = {{"SettingsTab", settings}, {"RulesTab", rules}};
   for (int i = 0; i < 2; ++i) {
-    GameObject* go = build::Object(kTabs[i].first, menu, false);
+    GameObject* go = build::Object(kTabs[i].first, menu);
     At(go, {0.05f + 0.3f * static_cast<float>(i), 0.85f}, {0.33f + 0.3f * static_cast<float>(i), 1});
     auto* tab = go->AddComponent<TabButton>();
     tab->tabGroup = group;
     tab->window = kTabs[i].second;
-    go->SetActive(true);  // wakes now that its group is set
   }
   GameObject* slider = build::Object("volumeSlider", settings);
   At(slider, {0.05f, 0.6f}, {0.95f, 0.7f});
@@ -208,8 +207,9 @@ void BuildMenu(GameObject* canvas, SceneRoulette* table, AudioManager* audio) {
      {0.05f, 0.05f}, {0.45f, 0.3f});
   At(&build::ButtonFor("MessageQuitResult(0)", quit, table, &SceneRoulette::MessageQuitResult, 0)->gameObject(),
      {0.55f, 0.05f}, {0.95f, 0.3f});
-  Button* ask = build::ButtonFor("ShowQuitDialog", menu, table, &SceneRoulette::BlockBets);
-  At(&ask->gameObject(), {0.55f, 0.02f}, {0.95f, 0.15f});
+  GameObject* askObject = build::Object("ShowQuitDialog", menu);
+  At(askObject, {0.55f, 0.02f}, {0.95f, 0.15f});
+  Button* ask = askObject->AddComponent<Button>();
   ask->onClick.AddListener([q = Ref<GameObject>(quit)] {
     if (GameObject* go = q.get()) go->SetActive(true);
   });

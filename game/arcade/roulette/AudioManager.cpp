@@ -23,6 +23,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
+  MusicPlay();
   SceneRoulette* table = scene.get();
   if (!table) return;
   if (Toggle* music = table->musicToggle.get())

@@ -112,9 +112,8 @@ void DragCard::Drop(GameObject* hit) {
   }
   bool dragging = dragPile->count() > 0;
   std::string name = target->getPileName();
-  if (name == "PileWaste") {
-    // Nothing is ever put on the waste by hand.
-  } else if (name == "PileDraw") {
+  // Nothing is put on the waste by hand: what is dragged there goes back.
+  if (name == "PileDraw") {
     if (!dragging) {
       if (game->deckPile->count() == 0) game->turnDeck();
       else game->drawCard(game->cardsToDraw);

@@ -51,11 +51,6 @@ void GameScriptSolitaire::Start() {
   }
 }
 
-void GameScriptSolitaire::OnDestroy() {
-  // The cards' drag piles live on their bodies, which go with the scene.
-  for (auto& c : cardList) c->pile = nullptr;
-}
-
 void GameScriptSolitaire::createPiles() {
   deckPile = std::make_unique<pileDeck>(Vector3(kStockX, kStockRowY, kPileZ), pileTemplate);
   wastePile = std::make_unique<pileWaste>(Vector3(kWasteX, kStockRowY, kPileZ), pileTemplate);

@@ -43,7 +43,6 @@ class GameScriptSolitaire : public Behaviour {
 
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Buttons and options of the scene.
   void showOptions();

@@ -93,6 +93,19 @@ TEST_F(RouletteTest, TheSoundToggleMutesAndTheSliderSetsTheMusic) {
   EXPECT_FALSE(table->volumeSlider->gameObject().activeSelf());
 }
 
+TEST_F(RouletteTest, TheMusicPlaysFromTheStartUnlessTurnedDownToNothing) {
+  EXPECT_TRUE(AudioManager::MusicIsPlaying());
+  AudioManager::MusicStop();
+  EXPECT_FALSE(AudioManager::MusicIsPlaying());
+  AudioManager::_Instance->ChangeVolume(0);
+  AudioManager::MusicPlay();
+  EXPECT_FALSE(AudioManager::MusicIsPlaying());
+  AudioManager::_Instance->ChangeVolume(0.5f);
+  AudioManager::MusicPlay();
+  EXPECT_TRUE(AudioManager::MusicIsPlaying());
+  EXPECT_FLOAT_EQ(AudioManager::_Instance->AudioSourceBGM->volume(), 0.5f);
+}
+
 TEST_F(RouletteTest, ADelayedSoundWaitsGameTime) {
   AudioManager& audio = *AudioManager::_Instance;
   AudioSource* next = audio.AudioSourcePool.front().get();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/arcade/roulette/AudioManager.h"
 #include "game/arcade/roulette/BalanceManager.h"
 #include "game/arcade/roulette/Chip.h"
 #include "game/arcade/roulette/ResultManager.h"
@@ -18,7 +19,12 @@
 
 class RouletteTest : public EngineTest {
  protected:
-  void SetUp() override { BootTable(); }
+  void SetUp() override {
+    // The player's volumes are kept for the whole run of the game; each test starts anew.
+    AudioManager::MusicVolume = 1;
+    AudioManager::SoundVolume = 1;
+    BootTable();
+  }
   void BootTable() {
     scenes::RegisterAll(*engine);
     engine->LoadSceneNow(engine->SceneIndex("Roulette"));
