@@ -25,7 +25,7 @@ void WinSequence::ShowResult(int result, float win) {
   SceneRoulette* scene = SceneRoulette::_Instance.get();
   if (scene)
     if (CameraControllerRoulette* cam = scene->camCtrl.get()) cam->GoToOrigin();
-  Debug::Log(Format::Fixed(win, 2) + " with " + std::to_string(result));
+  Debug::Log(Format::Plain(win) + " with " + std::to_string(result));
   if (win > 0 && ResultManager::totalBet > 0) {
     if (GameObject* panel = winPanel.get()) panel->SetActive(true);
     // A label leaves out a colour tag it cannot read.

@@ -60,7 +60,7 @@ bool BetSpace::ApplyBet(float value) {
     return false;
   }
   Call(table.hooks.playSound, 3);
-  Debug::Log("Bet applyed! with: " + Format::Fixed(value, 2));
+  Debug::Log("Bet applyed! with: " + Format::Plain(value));
   stack->Add(value);
   if (BetPool* pool = BetPool::Instance.get()) pool->Add(*this, value);
   Call(table.hooks.changeBalance, -value);

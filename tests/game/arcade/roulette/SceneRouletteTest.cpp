@@ -21,7 +21,7 @@ TEST_F(RouletteTest, EveryVisitStartsWithAThousand) {
 
 TEST_F(RouletteTest, AStraightHitPaysThirtyFiveTimesAndTheStakeStaysOnTheCloth) {
   Bet("Straight19", 10);
-  EXPECT_TRUE(Logged("Bet applyed! with: 10.00"));
+  EXPECT_TRUE(Logged("Bet applyed! with: 10"));
   EXPECT_EQ(Shown("textBalance"), "990.00");
   EXPECT_EQ(Shown("textBet"), "Bet: 10.00");
   Spin(19);
@@ -30,7 +30,7 @@ TEST_F(RouletteTest, AStraightHitPaysThirtyFiveTimesAndTheStakeStaysOnTheCloth) 
   EXPECT_FLOAT_EQ(SpaceNamed("Straight19").StackValue(), 10);
   EXPECT_TRUE(GameObject::Find("winPanel"));
   EXPECT_EQ(Shown("winText"), "<color=#yellow>WIN</color> 350.00");
-  EXPECT_TRUE(Logged("350.00 with 19"));
+  EXPECT_TRUE(Logged("350 with 19"));
 }
 
 TEST_F(RouletteTest, AMissClearsTheStackAndPaysNothing) {
