@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AdvertCommands.h"
+#include "app/ArcadeCommands.h"
 #include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
 #include "app/ObjectLookup.h"
@@ -261,6 +262,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddDrivingCommands(*this);
   AddBilliardCommands(*this);
   AddPointerCommands(*this);
+  AddArcadeCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }

@@ -16,8 +16,8 @@ const SceneEntry kTable[] = {
     {"ParkingJamGame", Empty},
     // The rest of the casino hall's mini-games.
     {"CrashyRacing", BuildCrashyRacing},
-    {"Solitaire", Empty},
-    {"Roulette", Empty},
+    {"Solitaire", BuildSolitaire},
+    {"Roulette", BuildRoulette},
     {"Menu", BuildBilliardMenu},
     {"GameScene", BuildBilliardGame},
     {"LoginSplash", BuildBilliardLogin},

@@ -50,6 +50,12 @@ std::string Fixed(double value, int decimals) {
 
 std::string Whole(double value) { return Fixed(value, 0); }
 
+std::string Plain(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : Fixed(value, 2);
+}
+
 std::string Padded(double value, int digits) {
   bool negative = false;
   std::string s = RoundedDigits(value, 0, negative);

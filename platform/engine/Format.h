@@ -8,6 +8,9 @@
 namespace Format {
 // "F<n>": fixed point with exactly `decimals` digits after the point.
 std::string Fixed(double value, int decimals);
+// A float as the engine writes it by default: the shortest text that reads back as the
+// same float ("10", "2.5", "0.1").
+std::string Plain(float value);
 // "0": the value rounded to a whole number.
 std::string Whole(double value);
 // "00", "000", ...: whole number padded with zeros to at least `digits` digits.

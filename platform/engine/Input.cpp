@@ -18,7 +18,9 @@ const Named kKeys[] = {{"W", KeyCode::W},
                        {"Space", KeyCode::Space},
                        {"LeftShift", KeyCode::LeftShift},
                        {"Return", KeyCode::Return},
-                       {"Escape", KeyCode::Escape}};
+                       {"Escape", KeyCode::Escape},
+                       {"P", KeyCode::P},
+                       {"Q", KeyCode::Q}};
 
 constexpr float kMouseAxisPerPixel = 0.1f;
 

@@ -80,3 +80,17 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     if (t == ancestor) return true;
   return false;
 }
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}

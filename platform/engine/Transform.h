@@ -53,6 +53,9 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
+  // Its place among its parent's children (0 first); an index beyond them puts it last.
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
   Transform* Find(const std::string& childName) const;
   bool IsChildOf(const Transform* ancestor) const;
 

@@ -19,6 +19,7 @@ class AudioSource : public Behaviour {
   bool mute = false;
   bool playOnAwake = false;
   float pitch = 1;
+  std::string outputAudioMixerGroup;  // the mixer group's name, empty for none
 
   float volume() const { return volume_; }
   void SetVolume(float v);  // clamped to 0..1

@@ -11,6 +11,7 @@
 
 struct Texture {
   std::string name;
+  int width = 0, height = 0;  // pixels
   explicit operator bool() const { return !name.empty(); }
   bool operator==(const Texture&) const = default;
 };

@@ -32,6 +32,13 @@ TEST(FormatTest, WholePaddedAndGrouped) {
   EXPECT_EQ(Format::Grouped(-1234), "-1,234");
 }
 
+TEST(FormatTest, PlainIsTheShortestTextOfTheFloat) {
+  EXPECT_EQ(Format::Plain(10), "10");
+  EXPECT_EQ(Format::Plain(2.5f), "2.5");
+  EXPECT_EQ(Format::Plain(0.1f), "0.1");
+  EXPECT_EQ(Format::Plain(-350), "-350");
+}
+
 TEST(FormatTest, ColourText) {
   EXPECT_EQ(Format::ColorText(Color(1, 0, 0, 1)), "RGBA(1.000, 0.000, 0.000, 1.000)");
   EXPECT_EQ(Format::ColorText(Color(0.2f, 0.4f, 0.6f, 0.8f)), "RGBA(0.200, 0.400, 0.600, 0.800)");

@@ -1,0 +1,33 @@
+#pragma once
+// Assets reached by a path, as a build's resource folders hold them: textures and object
+// templates. A scene registers what its folders would contain; a load of a path nobody
+// registered is logged and gives an empty texture or template.
+#include <map>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefab.h"
+#include "platform/media/Material.h"
+
+class ResourceLibrary : public EngineSubsystem {
+ public:
+  explicit ResourceLibrary(Engine&) {}
+  void AddTexture(const std::string& path, int width, int height) { textures_[path] = Texture{path, width, height}; }
+  void AddPrefab(const std::string& path, Prefab prefab) { prefabs_[path] = std::move(prefab); }
+  const Texture* FindTexture(const std::string& path) const;
+  const Prefab* FindPrefab(const std::string& path) const;
+
+ private:
+  std::map<std::string, Texture> textures_;
+  std::map<std::string, Prefab> prefabs_;
+};
+
+class Resources {
+ public:
+  // What a scene's folders hold; registering a path again replaces it.
+  static void AddTexture(const std::string& path, int width = 256, int height = 256);
+  static void AddPrefab(const std::string& path, Prefab prefab);
+  // The texture is named after its path; an unknown path logs "Resource not found: PATH".
+  static Texture LoadTexture(const std::string& path);
+  static Prefab LoadPrefab(const std::string& path);
+};
