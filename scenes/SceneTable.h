@@ -14,4 +14,5 @@ std::vector<std::string> Names();
 void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"
 void BuildGamePlay();   // 2 "GamePlay"
+void BuildParkingJamGame();  // 4 "ParkingJamGame"
 }  // namespace scenes

@@ -4,12 +4,19 @@
 
 #include "platform/engine/Component.h"
 #include "platform/media/Material.h"
+#include "platform/media/MaterialPropertyBlock.h"
 
 class Renderer : public Behaviour {
  public:
   // Assets that live as long as the engine; empty slots are allowed.
   std::vector<Material*> sharedMaterials;
   Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+  // Values drawn over the shared materials; each Set replaces the whole block.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock_; }
+
+ private:
+  MaterialPropertyBlock propertyBlock_;
 };
 
 class MeshRenderer : public Renderer {};
