@@ -133,6 +133,10 @@ void BuildEnvironment(Parts& p, GameObject* winCanvas) {
   GameObject* lot = build::Object("Lot", root);
   lot->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared("ParkingLot")};
   env->lot = lot;
+  // Under the lot and its roads, a little below the cars so that none ever touches it.
+  GameObject* ground = build::Object("Ground", root);
+  ground->transform().SetPosition({5, -0.2f, 5});
+  ground->AddComponent<BoxCollider>()->SetSize({80, 0.1f, 80});
   const char* roads[4] = {"RoadNorth", "RoadSouth", "RoadEast", "RoadWest"};
   for (int i = 0; i < 4; ++i) {
     GameObject* road = build::Object(roads[i], root);
@@ -156,6 +160,7 @@ void BuildEnvironment(Parts& p, GameObject* winCanvas) {
   env->winLevelText = winCanvas->transform().GetChild(0)->gameObject().GetComponent<Text>();
   env->winCoinsText = winCanvas->transform().GetChild(2)->gameObject().GetComponent<Text>();
   p.environment = env;
+  env->LayOut({6, 8});
 }
 
 void BuildTemplate(Parts& p, const std::shared_ptr<LevelDatabase>& db,

@@ -28,7 +28,14 @@ void Environment::Multiply() {
 }
 
 void Environment::SetUp(const PuzzleLevel& level, bool withLogo) {
-  size_ = level.LotSize();
+  LayOut(level.LotSize());
+  if (logo) logo->SetActive(withLogo);
+  clear_ = false;
+  HideWinCanvas();
+}
+
+void Environment::LayOut(Vector2Int lotSize) {
+  size_ = lotSize;
   const float w = static_cast<float>(size_.x), h = static_cast<float>(size_.y);
   if (lot) {
     lot->transform().SetPosition({w / 2, -0.05f, h / 2});
@@ -43,9 +50,7 @@ void Environment::SetUp(const PuzzleLevel& level, bool withLogo) {
     roads[i]->transform().SetPosition(centres[i]);
     if (auto* box = roads[i]->GetComponent<BoxCollider>()) box->SetSize(sizes[i]);
   }
-  if (logo) logo->SetActive(withLogo);
-  clear_ = false;
-  HideWinCanvas();
+  if (winPanel) winPanel->transform().SetPosition({w / 2, 3, h / 2});
 }
 
 void Environment::FirstTap() {

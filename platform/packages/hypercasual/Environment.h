@@ -50,6 +50,8 @@ class Environment : public Behaviour {
   void Awake() override;
 
   void SetUp(const PuzzleLevel& level, bool withLogo);
+  // The floor, the roads and the win panel around a lot of that size.
+  void LayOut(Vector2Int lotSize);
   // The lot set up for the next level, without the logo.
   void NewLevelTransition(const PuzzleLevel& level) {
     SetUp(level, false);
