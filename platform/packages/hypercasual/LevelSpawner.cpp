@@ -66,10 +66,17 @@ GameObject* ObjectPools::Take(const Prefab& prefab, Kind kind) {
   return go;
 }
 
+void ObjectPools::Park(GameObject& object) {
+  // Back at full size first: its colliders join the world again at the size they are
+  // switched on with.
+  object.transform().SetLocalScale(Vector3::one());
+  object.SetActive(false);
+}
+
 void ObjectPools::Return(GameObject* object) {
   for (Entry& e : entries_) {
     if (e.object.get() != object) continue;
-    object->SetActive(false);
+    Park(*object);
     e.inUse = false;
   }
 }
@@ -77,7 +84,7 @@ void ObjectPools::Return(GameObject* object) {
 void ObjectPools::ReturnAll(Kind kind) {
   for (Entry& e : entries_) {
     if (e.kind != kind || !e.object) continue;
-    e.object->SetActive(false);
+    Park(*e.object);
     e.inUse = false;
   }
 }

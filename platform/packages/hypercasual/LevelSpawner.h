@@ -35,6 +35,7 @@ class ObjectPools : public Behaviour {
     bool inUse = false;
   };
   GameObject* Create(const Prefab& prefab, Kind kind);
+  static void Park(GameObject& object);
   std::vector<Entry> entries_;
 };
 
