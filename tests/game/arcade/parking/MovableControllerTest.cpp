@@ -271,6 +271,64 @@ TEST_F(MovableTest, ASnapshotPutsTheCarBackAsItWas) {
   EXPECT_NEAR(car->Position().z, 20, 0.5f);
 }
 
+struct EdgeCase {
+  std::string name;
+  int angle;
+  Vector2 swipe;  // press minus current
+  bool backwards;
+  Vector3 edge;   // where the straight stretch ends on a 15 x 15 lot
+};
+
+class EdgeTest : public MovableTest, public ::testing::WithParamInterface<EdgeCase> {
+ protected:
+  void SetUp() override {
+    MovableTest::SetUp();
+    GameObject* road = GameObject::Create("Road");
+    trigger = road->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    road->transform().SetPosition({-30, 0, -30});
+    Frames(1);
+  }
+  Collider* trigger = nullptr;
+};
+
+TEST_P(EdgeTest, TheDriveOffReachesTheLotsEdgeThenTurns) {
+  const EdgeCase& c = GetParam();
+  car->Init(Entry(7, 7, c.angle));
+  car->TryMove(c.swipe);
+  EXPECT_EQ(car->isMovingBackwards, c.backwards);
+  car->OnTriggerEnter(*trigger);
+  ASSERT_TRUE(car->IsFinishing());
+  EXPECT_EQ(car->Road(), &trigger->transform());
+  EXPECT_TRUE(Until([this] { return car->finishSnap.stage == MovableController::FinishStage::ROTATING; }));
+  const Vector3 at = car->finishSnap.position;
+  EXPECT_NEAR(at.x, c.edge.x, 1e-3);
+  EXPECT_NEAR(at.z, c.edge.z, 1e-3);
+  // A hit now is not the car's business any more.
+  car->OnCollisionEnter(HitBy(obstacleCollider));
+  EXPECT_FALSE(car->isCollisionMovement);
+}
+
+// Corner (7, 7): angle 0 stands at x 7.5, z 7; angle 90 at x 7, z 7.5.
+INSTANTIATE_TEST_SUITE_P(
+    Directions, EdgeTest,
+    ::testing::Values(EdgeCase{"ForwardUp", 0, {0, -80}, false, {7.5f, 0, 15}},
+                      EdgeCase{"BackwardsDown", 0, {0, 80}, true, {7.5f, 0, -1.5f}},
+                      EdgeCase{"ForwardRight", 90, {-80, 0}, false, {15, 0, 7.5f}},
+                      EdgeCase{"BackwardsLeft", 90, {80, 0}, true, {-1.5f, 0, 7.5f}}),
+    [](const ::testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
+
+TEST_F(EdgeTest, ACarBouncingOffAHitIgnoresTheRoad) {
+  car->Init(Entry(7, 7, 0));
+  car->TryMove({0, -80});
+  car->OnCollisionEnter(HitBy(buttonCollider));
+  car->OnTriggerEnter(*trigger);
+  EXPECT_FALSE(car->IsFinishing());
+  car->Init(Entry(7, 7, 0));
+  car->OnTriggerEnter(*trigger);  // parked: not moving
+  EXPECT_FALSE(car->IsFinishing());
+}
+
 TEST_F(MovableTest, DisableStopsEverythingAndSwitchesTheCarOff) {
   car->Init(Entry(3, 5, 0));
   car->TryMove({0, -80});
