@@ -51,4 +51,6 @@ void StreetProps(Hub& hub, GameObject* world);
 // The tagged volumes the player's car reacts to, the destruction boxes, the football, water.
 void TriggerVolumes(Hub& hub, GameObject* world);
 void Traffic(Hub& hub, GameObject* world);
+// The casino hall, the villa's rooms and stations, and their panels.
+void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
 }  // namespace scenes::gameplay

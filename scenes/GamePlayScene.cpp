@@ -219,6 +219,7 @@ void BuildGamePlay() {
   Hud(*hub, canvas);
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
+  CasinoAndVilla(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

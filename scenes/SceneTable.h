@@ -15,4 +15,7 @@ void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"
 void BuildGamePlay();   // 2 "GamePlay"
 void BuildParkingJamGame();  // 4 "ParkingJamGame"
+void BuildBilliardMenu();   // 8 "Menu"
+void BuildBilliardGame();   // 9 "GameScene"
+void BuildBilliardLogin();  // 10 "LoginSplash"
 }  // namespace scenes

@@ -58,6 +58,8 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
   RegisterLevelCalls();
+  Callable("ShowCasinoPanel", [this] { ShowCasinoPanel(); });
+  Callable("LoadingScene", [this] { LoadingScene(); });
 }
 
 // ---------------------------------------------------------------- engine steps
@@ -204,8 +206,14 @@ void GamePlayManager::InitializeObjects() {
   istest = false;
   InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
-  if (isAcradeGame) Show(weaponAlertPanel, false);
+  if (isAcradeGame) {
+    Show(weaponAlertPanel, false);
+    LoadPlayerPosition();
+  }
+  bool casinoEntered = PlayerPrefs::HasKey("CasinoEntered");
+  if (!casinoEntered) Invoke("ShowCasinoPanel", 200);
   if (!PlayerPrefs::HasKey("EnteredToGame")) PlayerPrefs::SetInt("EnteredToGame", 1);
+  if (PlayerPrefs::GetInt("EnteredToGame") == 2 && !casinoEntered) EnterToCasino();
 }
 
 void GamePlayManager::PlacePlayerAtCar() {

@@ -20,6 +20,7 @@ class AdmobAdsManager;
 class AudioSource;
 class Camera;
 class CarCamera;
+class CasinoEntrance;
 class GameObject;
 class SettingsManager;
 
@@ -149,6 +150,43 @@ class GamePlayManager : public Behaviour {
   bool testlevels = false;
   int testmode = 0;
   int testlevel = 0;
+
+  // ================================================================ casino hall, arcade, villa
+  // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the
+  // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp); the
+  // villa's action stations (GamePlayManagerVilla.cpp).
+  std::vector<Ref<CasinoEntrance>> casinosScript;
+  Ref<GameObject> casinoCarPosition, casinoPlayerPosition;
+  Ref<GameObject> fakeLoadingPanel, blackScreenLoadingPanel;
+  // Set by the machine's trigger the character stands in.
+  std::string arcadeGameName;
+  Ref<Text> arcadeGameTitle;
+  Ref<GameObject> arcadeGamePanel;
+  int sceneNumber = 0;
+  // The villa and its stations.
+  Ref<GameObject> girlSitPosition, girlKissPosition;
+  Ref<GameObject> villaGirl, kissUI, actionCamera, actionCheckpoints, actionStartPanel, actionEndPanel;
+  Ref<Text> actionText;
+  // Set by the station's trigger the character stands in.
+  std::string gymMachineName;
+  Ref<GameObject> gymExercisePosition, exerciseCamPosition, gymEquipment;
+
+  void ShowCasinoPanel();
+  void EnterToCasino();
+  void SwitchToArcadeScene();
+  void Scene(int sceneIndex);
+  void LoadingScene();
+  void LoadPlayerPosition();
+  void WeaponEquiped();
+  // Every casino entrance to its city set-up, as each level starts.
+  void CasinosToCity();
+
+  void StartAction();
+  void FinishAction();
+
+  Routine EnteringToCasino();
+  Routine WeaponAlertOff();
+  Routine KissSequence();
 
   void Awake() override;
   void OnEnable() override;

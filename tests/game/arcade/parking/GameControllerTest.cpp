@@ -229,3 +229,27 @@ TEST_F(ParkingTest, AReplayPutsTheCarsBackWhereTheyStartedAndTheyMoveAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParkingTest, TheMultiplierButtonPaysFiveTimesWhenItsVideoIsWatched) {
+  Open();
+  Play(1);
+  Seconds(1);  // the template's advert module is up and its video loaded
+  GameController::SkipLevel();
+  Seconds(0.5);
+  const int coins = Env().panelCoins();
+  GameObject* button = GameObject::Find("MultiplyButton");
+  ASSERT_NE(button, nullptr);
+  Vector3 at = Camera::main()->WorldToScreenPoint(button->transform().position());
+  TapScreen({at.x, at.y});
+  EXPECT_TRUE(hypercasual::AdsWrapper::instance->rewardedPending());
+  Seconds(6);
+  EXPECT_EQ(Env().panelCoins(), coins * hypercasual::Environment::kMultiplier);
+  EXPECT_EQ(GameController::TurnsAfterRewardVideo, 0);
+  EXPECT_EQ(GameController::CoinsCount(), 0);  // not yet collected
+  TapScreen();
+  EXPECT_EQ(GameController::CoinsCount(), coins * hypercasual::Environment::kMultiplier);
+}
+
+}  // namespace
