@@ -95,8 +95,8 @@ void MovableController::TryMove(Vector2 delta) {
   movementDirection = direction;
   isMovingBackwards = Vector3::Dot(direction, transform().forward()) < 0.5f;
   speed = 0;
+  // A swipe between a hit and the next physics step is lost to the stop that step makes.
   isMoving = true;
-  stopAtNextStep_ = false;
   StopCoroutine(flash_);
   flash_ = StartCoroutine(HighlightFlash());
   AudioService::PlayVibration(AudioService::Vibration::Short);

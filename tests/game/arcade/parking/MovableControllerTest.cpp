@@ -144,6 +144,20 @@ TEST_F(MovableTest, HittingAnObstacleTiltsItStopsSnapsAndBouncesOnce) {
   EXPECT_FALSE(cone->IsTilting());
 }
 
+TEST_F(MovableTest, ASwipeRightAfterAHitIsLostButOneDuringTheBounceIsNot) {
+  car->Init(Entry(3, 5, 0));
+  car->TryMove({0, -80});
+  car->OnCollisionEnter(HitBy(buttonCollider));
+  car->TryMove({0, 80});  // before the next physics step
+  Seconds(0.05);
+  EXPECT_FALSE(car->isMoving);
+  car->TryMove({0, 80});  // still bouncing: it goes once the bounce is over
+  Seconds(0.3);
+  EXPECT_TRUE(car->isMoving);
+  EXPECT_EQ(car->movementDirection, Vector3(0, 0, -1));
+  EXPECT_LT(car->Position().z, 9);
+}
+
 TEST_F(MovableTest, TheSnapRoundsHalvesToTheEvenCell) {
   car->Init(Entry(3, 5, 0));  // offset x 0.5
   car->TryMove({0, -80});
