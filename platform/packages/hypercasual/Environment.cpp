@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Device.h"
 #include "platform/physics/Collider.h"
 
 namespace hypercasual {
@@ -91,7 +92,8 @@ void CameraRig::InitForLevel(Vector2Int lotSize) {
   // High enough for the lot and its roads across the narrow side of a portrait screen,
   // and a little south of the centre so the top bar covers none of it.
   const float halfFov = std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
-  const float aspect = 1080.0f / 1920.0f;
+  const float aspect = Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                            : 1080.0f / 1920.0f;
   const float across = (w / 2 + Environment::kRoadOffset + 2) / (halfFov * aspect);
   const float along = (h / 2 + Environment::kRoadOffset + 2) / halfFov;
   const float height = std::max(across, along) * 1.25f;

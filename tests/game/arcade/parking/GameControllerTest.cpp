@@ -253,3 +253,39 @@ TEST_F(ParkingTest, TheMultiplierButtonPaysFiveTimesWhenItsVideoIsWatched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParkingTest, SavedCarsComeBackAsTheyWereAndALeavingOneLeavesOnRestore) {
+  Open();
+  Play(1);
+  hypercasual::LevelSpawner& spawner = *LevelController::instance->spawner.get();
+  MovableController* leaving = Car(0);
+  Swipe(*leaving, Direction("left"));
+  ASSERT_TRUE(Until([leaving] { return leaving->IsFinishing(); }, 1));
+  const Vector3 parked = Car(1)->Position();
+  std::vector<std::any> states = spawner.SaveStates();
+  spawner.RestoreStates(*LevelController::CurrentLevel(), states);
+  EXPECT_EQ(Car(1)->Position(), parked);
+  EXPECT_TRUE(Car(0)->IsFinishing());
+  EXPECT_TRUE(Until([this] { return !Car(0) || !Car(0)->gameObject().activeInHierarchy(); }, 5));
+  EXPECT_EQ(Count("FINISH"), 0);  // one car still stands
+}
+
+TEST_F(ParkingTest, ACarUnderAPanelCannotBePicked) {
+  Open();
+  Play(1);
+  // A panel over the whole screen, as a pause overlay would lie.
+  GameObject* overlay = GameObject::Create("Overlay", &GameObject::Find("Canvas")->transform());
+  overlay->AddComponent<Image>();
+  overlay->AddComponent<RectTransform>()->Stretch({0, 0}, {1, 1});
+  Frames(1);
+  MovableController* car = Car(0);
+  Swipe(*car, Direction("left"));
+  EXPECT_FALSE(car->isMoving);
+  overlay->SetActive(false);
+  Swipe(*car, Direction("left"));
+  EXPECT_TRUE(car->isMoving || car->IsFinishing());
+}
+
+}  // namespace
