@@ -74,7 +74,7 @@ void AdsWrapper::ShowRewardedVideo(std::function<void(bool)> onComplete) {
 void AdsWrapper::ShowBanner() {
   if (!initialised_) return;
   if (!banner_) {
-    banner_ = BannerView::Create(bannerUnit, BannerView::Size::Banner, AdPosition::Bottom);
+    banner_ = BannerView::Create(bannerUnit, BannerView::Size::AdaptiveFullWidth, AdPosition::Bottom);
     banner_->LoadAd({});
   }
   banner_->Show();

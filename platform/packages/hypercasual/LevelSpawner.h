@@ -25,7 +25,6 @@ class ObjectPools : public Behaviour {
   void Return(GameObject* object);
   // Every object of the kind switched off and free again.
   void ReturnAll(Kind kind);
-  int pooled() const { return static_cast<int>(entries_.size()); }
 
  private:
   struct Entry {

@@ -2,6 +2,8 @@
 // win, one finish per level, swipes that are too short, the road check between two cars.
 #include "game/arcade/parking/GameController.h"
 
+#include <algorithm>
+
 #include "game/arcade/parking/ParkingLogic.h"
 #include "tests/game/arcade/parking/ParkingFixture.h"
 
@@ -286,6 +288,23 @@ TEST_F(ParkingTest, ACarUnderAPanelCannotBePicked) {
   overlay->SetActive(false);
   Swipe(*car, Direction("left"));
   EXPECT_TRUE(car->isMoving || car->IsFinishing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParkingTest, ThePoolsAreBuiltOnceForTheLargestLevel) {
+  Open();
+  Play(1);
+  const int pooled = GameObject::Find("Pools")->transform().childCount();
+  int largest = 0;
+  for (const auto& d : scenes::ParkingDesigns())
+    largest = std::max(largest, static_cast<int>(d.cars.size() + d.obstacles.size()));
+  EXPECT_GE(pooled, largest);
+  Play(1);
+  Play(1);
+  EXPECT_EQ(GameObject::Find("Pools")->transform().childCount(), pooled);
 }
 
 }  // namespace
