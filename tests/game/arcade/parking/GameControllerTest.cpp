@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/arcade/parking/ParkingLogic.h"
+#include "platform/physics/Collider.h"
 #include "tests/game/arcade/parking/ParkingFixture.h"
 
 namespace {
@@ -194,14 +195,26 @@ TEST_F(ParkingTest, TwoCarsOnOneRoadTakeTurns) {
   }, 10));
 }
 
-TEST_F(ParkingTest, TheRoadCheckSeesOnlyLeavingCarsOnTheSameRoad) {
+TEST_F(ParkingTest, ACarWaitsForALeavingCarCloseByOnItsRoadButNotTheOtherWayRound) {
   Open();
   Play(2);
-  MovableController* a = Car(0);
-  MovableController* b = Car(1);
-  EXPECT_FALSE(LevelController::IsOtherFinishingMovableClose(a));  // nobody leaves yet
-  EXPECT_FALSE(LevelController::IsOtherFinishingMovableClose(nullptr));
-  (void)b;
+  MovableController* first = Car(0);
+  MovableController* second = Car(1);
+  Collider* west = Env().roads[3]->GetComponent<Collider>();
+  EXPECT_FALSE(LevelController::IsOtherFinishingMovableClose(first));  // nobody leaves yet
+  first->TryMove({80, 0});
+  first->OnTriggerEnter(*west);
+  ASSERT_TRUE(first->IsFinishing());
+  EXPECT_FALSE(first->IsWaitingForOtherCarToPass());
+  // The second comes onto the same road right beside it: it honks and waits.
+  second->SetPosition(first->Position());
+  second->TryMove({80, 0});
+  second->OnTriggerEnter(*west);
+  EXPECT_TRUE(second->IsWaitingForOtherCarToPass());
+  // A waiting car holds nobody up.
+  EXPECT_FALSE(LevelController::IsOtherFinishingMovableClose(first));
+  EXPECT_TRUE(Until([second] { return !second->IsWaitingForOtherCarToPass(); }, 5));
+  EXPECT_TRUE(Until([second] { return !second->gameObject().activeInHierarchy(); }, 10));
 }
 
 }  // namespace
