@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libbullet-dev
   uuid-dev
+  librecast-dev
 )
 
 missing=()

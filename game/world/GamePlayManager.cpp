@@ -112,7 +112,10 @@ void GamePlayManager::Start() {
   SpawnSelectedPlayerCar();
 }
 
-void GamePlayManager::Update() { SetLayoutPosition(); }
+void GamePlayManager::Update() {
+  SetLayoutPosition();
+  WatchCarDamage();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -200,7 +203,9 @@ void GamePlayManager::InitializeObjects() {
   SetMusic();
   if (Slider* s = carvolumeSlider.get()) s->SetValue(PlayerPrefs::GetFloat("CarVolume"));
   SetCarVolume();
+  Environment();
   if (Image* bar = carDamageBar.get()) bar->SetFillAmount(PlayerPrefs::GetFloat("CarDamageValue"));
+  CheckCarDamage();
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
@@ -386,7 +391,10 @@ void GamePlayManager::MapOpen(bool open) {
 
 void GamePlayManager::MobileOnOff(bool on) {
   if (tpsPlayer)
-    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) animator->SetBool("isMobile", on);
+    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) {
+      animator->SetBool("isMobile", on);
+      animator->SetLayerWeight(6, on ? 1.0f : 0.0f);
+    }
 }
 
 void GamePlayManager::releasecar() {

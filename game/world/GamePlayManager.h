@@ -14,14 +14,17 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Material.h"
 #include "platform/ui/Ui.h"
 
 class AdmobAdsManager;
 class AudioSource;
 class Camera;
 class CarCamera;
+class CarController;
 class CasinoEntrance;
 class GameObject;
+class Light;
 class SettingsManager;
 
 class GamePlayManager : public Behaviour {
@@ -150,6 +153,72 @@ class GamePlayManager : public Behaviour {
   bool testlevels = false;
   int testmode = 0;
   int testlevel = 0;
+
+  // ================================================================ weather, damage, police
+  // ---- weather
+  Material* sunnySky = nullptr;
+  Material* nightSky = nullptr;
+  Material* rainySky = nullptr;
+  Material* snowSky = nullptr;
+  // The car body tint the weather sets; no showroom car uses it.
+  Material* carMaterial = nullptr;
+  Ref<Light> directionalLight;
+  Ref<GameObject> refelection;
+  Texture cubMapRefelection;
+  std::vector<Ref<GameObject>> thunderLighting;
+  // The city's shared materials; the weather tints and retextures them by index.
+  std::vector<Material*> envMaterials;
+  std::vector<Texture> sunnyTextures, snowTextures, nightTextures;
+
+  // ---- damage, destroyed car and revive
+  Ref<Text> displayDamageText;
+  Prefab destroyedCarObj;
+  Ref<GameObject> destroyCar;
+  Ref<GameObject> wastedPanel1;
+  Ref<GameObject> revivePanel;
+  Ref<GameObject> racingWastedPanel;
+  Ref<GameObject> racingRevivePanel;
+
+  // ---- police
+  // (the parked police, the chaser template, the light, the timer and the exit button are
+  // with the levels below)
+  Ref<GameObject> escapedPanel;
+
+  // Weather: applies the stored "Environment"; stores the next one; the cycle.
+  void Environment();
+  void SwitchWeather();
+  static std::string GetNextEnvironment(const std::string& weather);
+  Routine ThunderStart();
+
+  // Damage: the bar lowered by what the car took since the last check, and its effects.
+  void CheckCarDamage();
+  void SpawnDestroyedCar();
+  void OnCloseRevivePanel();
+  void WatchVideoToFillHealth();
+  void WatchVideoToRevived();
+  void WatchVideoToSkipLevel();
+  void HealthFilled();
+  void RevivedPurchased(bool isPurchased);
+  void RevivedSuccessfully();
+  // The revive panel's coin button: revives only when the wallet holds the price.
+  void OnClickReviveWithCoins();
+  void OnClickRepairCar();
+  void OnClickResetCar();
+  Routine DestroyedCarSequence();
+  Routine ShowRevivePanelAgain();
+  Routine ReleaseCarAfterReset();
+
+ private:
+  // Runs the damage check when the car's damage has risen since the last one.
+  void WatchCarDamage();
+  bool RacingChallenge() const;
+  Camera* ActiveCamera() const;
+  CoroutineHandle thunder_;
+  Ref<CarController> damageCheckedCar_;
+  float damageChecked_ = 0;
+
+ public:
+  // ================================================================ (end of weather, damage, police)
 
   // ================================================================ casino hall, arcade, villa
   // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the

@@ -552,6 +552,8 @@ Routine GamePlayManager::StartCount() {
       police->SetActive(true);
       if (Rigidbody* body = police->GetComponent<Rigidbody>()) body->SetIsKinematic(false);
     }
+    if (playerVehicle)
+      if (auto* car = playerVehicle->GetComponent<PlayerCarManager>()) car->StartChasing();
     SetCarKinematic(false);
     SetCanvas(mapCanvas, true);
     Debug::Log("Start Chasing 1");

@@ -1,5 +1,6 @@
 #pragma once
 // What draws an object: its shared materials (assets, see Material.h) and a switch.
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -14,9 +15,16 @@ class Renderer : public Behaviour {
   // Values drawn over the shared materials; each Set replaces the whole block.
   void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
   const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock_; }
+  // This renderer's own copy of its first material, made on first use, so changing it
+  // (a scrolling texture) leaves the shared asset alone. Null without a material.
+  Material* material() {
+    if (!instance_ && sharedMaterial()) instance_ = std::make_unique<Material>(*sharedMaterial());
+    return instance_.get();
+  }
 
  private:
   MaterialPropertyBlock propertyBlock_;
+  std::unique_ptr<Material> instance_;
 };
 
 class MeshRenderer : public Renderer {};

@@ -196,12 +196,12 @@ void GameController::CalculateNextLevel(bool withTransition) {
   const int count = db ? db->count() : 0;
   if (current < count)
     SetActualLevelId(current);
-  else
-    SetActualLevelId(parking::RandomOtherLevel(count, ActualLevelId()));
+  else if (const int other = parking::RandomOtherLevel(count, ActualLevelId()); other >= 0)
+    SetActualLevelId(other);
   if (instance && instance->touch) instance->touch->replayAllowed = false;
   int id = boss ? BossLevelId(PlayerPrefs::GetInt(kBossLevels)) : PlayerPrefs::GetInt(kLevels) - 1;
   if (id < 0 || id >= count) id = ActualLevelId();
-  if (id < 0) {
+  if (id < 0 || id >= count) {
     Debug::LogError("GameController: the level database is empty, no level starts");
     return;
   }

@@ -122,6 +122,7 @@ TEST_F(CasinoTest, TheDriveInShowsTheRealLoadingPanelFromTheMenusButtonOrOnALate
   for (Case c : {Case{"first visit", 1, false, false}, Case{"menu button", 2, true, true},
                  Case{"later visit", 1, true, true}}) {
     PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetFloat("CarDamageValue", 1);  // the menu's default: an intact car
     PlayerPrefs::SetInt("EnteredToGame", c.enteredToGame);
     if (c.casinoEntered) PlayerPrefs::SetInt("CasinoEntered", 1);
     engine->log().Clear();

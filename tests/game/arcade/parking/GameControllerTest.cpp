@@ -73,6 +73,8 @@ TEST_F(ParkingTest, ADatabaseOfOneLevelPlaysItAgainAndOneOfNoneStartsNothing) {
   levels.clear();
   GameController::LevelStart();
   EXPECT_TRUE(Logged("GameController: the level database is empty, no level starts"));
+  GameController::CalculateNextLevel(true);
+  EXPECT_EQ(GameController::ActualLevelId(), 0);  // nothing stored that no level answers to
 }
 
 TEST_F(ParkingTest, AStoredLevelPastTheDatabaseStartsARandomOne) {
