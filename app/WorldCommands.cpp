@@ -2,6 +2,7 @@
 
 #include "app/Runner.h"
 #include "app/ScenarioPlayer.h"
+#include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -15,6 +16,31 @@ std::string Load(Game& game, const ScenarioPlayer::Line& line) {
   game.engine().LoadSceneNow(index);
   return "";
 }
+
+// `expect orientation portrait|landscape-left|...`: how the game holds the screen now.
+std::string ExpectOrientation(const ScenarioPlayer::Line& line) {
+  static const std::pair<const char*, ScreenOrientation> kNames[] = {
+      {"portrait", ScreenOrientation::Portrait},
+      {"portrait-upside-down", ScreenOrientation::PortraitUpsideDown},
+      {"landscape-left", ScreenOrientation::LandscapeLeft},
+      {"landscape-right", ScreenOrientation::LandscapeRight},
+      {"auto-rotation", ScreenOrientation::AutoRotation}};
+  if (line.words.size() != 2) return "expect orientation needs one orientation";
+  const char* now = "unknown";
+  for (const auto& [name, o] : kNames)
+    if (Screen::orientation() == o) now = name;
+  for (const auto& [name, o] : kNames)
+    if (line.words[1] == name) return Screen::orientation() == o ? "" : std::string("the screen is ") + now + ", not " + name;
+  return "expect orientation needs portrait, portrait-upside-down, landscape-left, landscape-right or auto-rotation";
+}
 }  // namespace
 
-void AddWorldCommands(ScenarioPlayer& player) { player.AddCommand("load", Load); }
+void AddWorldCommands(ScenarioPlayer& player) {
+  player.AddCommand("load", Load);
+  ScenarioPlayer::Command previous = player.FindCommand("expect");
+  player.AddCommand("expect", [previous](Game& game, const ScenarioPlayer::Line& line) -> std::string {
+    if (!line.words.empty() && line.words[0] == "orientation") return ExpectOrientation(line);
+    if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";
+    return previous(game, line);
+  });
+}

@@ -13,7 +13,7 @@ const SceneEntry kTable[] = {
     {"GamePlay", BuildGamePlay},
     // The mini-games the menu starts directly; their contents come with the games.
     {"CarPickMeUp", Empty},
-    {"ParkingJamGame", Empty},
+    {"ParkingJamGame", BuildParkingJamGame},
     // The rest of the casino hall's mini-games.
     {"CrashyRacing", BuildCrashyRacing},
     {"Solitaire", BuildSolitaire},

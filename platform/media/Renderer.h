@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/media/Material.h"
+#include "platform/media/MaterialPropertyBlock.h"
 
 struct Mesh;
 
@@ -16,6 +17,9 @@ class Renderer : public Behaviour {
   // Assets that live as long as the engine; empty slots are allowed.
   std::vector<Material*> sharedMaterials;
   Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+  // Values drawn over the shared materials; each Set replaces the whole block.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock_; }
   // This renderer's own copy of its first material, made on first use, so changing it
   // (a scrolling texture) leaves the shared asset alone. Null without a material.
   Material* material() {
@@ -24,6 +28,7 @@ class Renderer : public Behaviour {
   }
 
  private:
+  MaterialPropertyBlock propertyBlock_;
   std::unique_ptr<Material> instance_;
 };
 
