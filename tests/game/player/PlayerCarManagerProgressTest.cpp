@@ -171,6 +171,30 @@ TEST_F(CarProgressTest, RedBoxAtNoPointsKeepsZero) {
   EXPECT_EQ(hub->gainPointText->text, "0");
 }
 
+TEST_F(CarProgressTest, MissingLabelsAndEffectsAreSkipped) {
+  Object::Destroy(hub->speedDisplay.get());
+  Object::Destroy(&car->pointsDisplay->gameObject());
+  Object::Destroy(hub->Nito_Effect.get());
+  Object::Destroy(car->nitroParticles.get());
+  Frames(1);
+  Speed(150);
+  Enter("SpeedCheck");
+  Enter("PaintBox");
+  car->NitroEnable(true);
+  Seconds(2);
+  EXPECT_EQ(Coins(), 700);
+  EXPECT_FLOAT_EQ(car->carController->topSpeed, hub->Car_Set_Speed + 60);
+}
+
+TEST_F(CarProgressTest, AnEmptyTrackIsLoggedAndLeftAlone) {
+  panel->targetDistance.clear();
+  panel->SetTarget();
+  car->totalDistance = 5000;
+  Frames(2);
+  EXPECT_TRUE(Logged("RewardHandlerOnDistance: no distance targets"));
+  EXPECT_FALSE(Logged("SetTarget called"));
+}
+
 TEST_F(CarProgressTest, NitroRaisesTopSpeedAndShowsItsEffects) {
   car->NitroEnable(true);
   EXPECT_FLOAT_EQ(car->carController->topSpeed, hub->Car_Set_Speed + 60);
