@@ -63,6 +63,11 @@ void BuildStreetLife(Hub& hub, GameObject* world);
 void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& name);
 // The casino hall, the villa's rooms and stations, and their panels.
 void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
+// The wallet and distance displays, the distance-reward track, the coin burst, street
+// coins, speed cameras and the nitro button (after the HUD).
+void BuildRewards(Hub& hub, GameObject* world, GameObject* canvas);
+// What every player car carries for coins and nitro.
+void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car);
 // The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
 void NavigationVolume(GameObject* world);
 }  // namespace scenes::gameplay

@@ -131,6 +131,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
   DressPlayerCar(root, *manager, name);
+  DressPlayerCarRewards(root, *manager);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {

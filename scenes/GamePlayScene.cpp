@@ -227,6 +227,7 @@ void BuildGamePlay() {
   BuildDamagePanels(*hub, canvas);
   BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
+  BuildRewards(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

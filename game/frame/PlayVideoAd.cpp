@@ -3,6 +3,7 @@
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/menus/CarsSelection.h"
+#include "game/player/Nos_Limit.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -75,7 +76,9 @@ void PlayVideoAd::Res() {
     if (isRevived) hub->RevivedPurchased(true);
     if (isLevelSkiped) hub->OnClickNext();
   }
-  // The outfit item and nitro are granted by their screens, none of which is in this scene.
+  if (Nitro)
+    if (Nos_Limit* nitro = Nos_Limit::instance.get()) nitro->Nitro_Reward();
+  // The outfit item is granted by its screen, which is not in this scene.
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

@@ -134,13 +134,18 @@ void PlayerCarManager::Start() {
   }
   if (carShadow)
     if (auto* shadow = carShadow->GetComponent<MeshRenderer>()) shadow->SetEnabled(true);
+  lastPosition = transform().position();
 }
 
 void PlayerCarManager::OnDisable() {
+  StoreDistance();
   if (bodyMaterial && bodyTexture) bodyMaterial->SetMainTexture(bodyTexture);
 }
 
-void PlayerCarManager::Update() { UpdateLights(); }
+void PlayerCarManager::Update() {
+  UpdateLights();
+  if (carController) TrackDistance();
+}
 
 void PlayerCarManager::UpdateLights() {
   CarController* car = carController.get();
@@ -211,6 +216,8 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
     if (hub) hub->LevelCompleted();
   }
   if (tag == "Tunnel") EnterTunnel(true);
+  if (tag == "SpeedCheck") SpeedCheck();
+  if (tag == "Redbox" || tag == "PaintBox") PointsBox(tag == "PaintBox");
   if (tag == "NoGravity") {
     if (Rigidbody* rb = GetComponent<Rigidbody>()) rb->SetUseGravity(false);
     Debug::Log("Without Gravity");

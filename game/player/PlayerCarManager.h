@@ -17,6 +17,7 @@ class CarController;
 class GamePlayManager;
 class GameObject;
 class ParticleSystem;
+class RewardHandlerOnDistance;
 class Text;
 
 class PlayerCarManager : public Behaviour {
@@ -93,6 +94,17 @@ class PlayerCarManager : public Behaviour {
 
   Routine SetRespawnAfter(Ref<GameObject> startPoint);
 
+  // ---- distance, speed cameras, points boxes and nitro (PlayerCarManagerProgress.cpp)
+  Vector3 lastPosition;
+  float totalDistance = 0;  // metres of this drive, free ride only
+  float tempdist = 0;       // kilometres stored when the component was last disabled
+  int rewardamount = 0;
+  Ref<GameObject> nitroParticles;
+  static constexpr float kSpeedCheckLimit = 120;
+  static constexpr float kPointsTarget = 5000;
+  // Top speed above the hub's normal one and the nitro effects.
+  void NitroEnable(bool on);
+
  private:
   GamePlayManager* Hub();
   // The weather chosen in the menu, read again only when the store changes.
@@ -114,6 +126,20 @@ class PlayerCarManager : public Behaviour {
   void PushBall(const Collision& collision);
   void PoliceSensor(GameObject& sensor);
   void RammedPoliceCar(GameObject& parked);
+
+  void TrackDistance();
+  void StoreDistance();
+  void SpeedCheck();
+  void PointsBox(bool paint);
+  void FlyPointsLabel(const std::string& text, Color color);
+  // One credit per burst: every check or box adds to the pending sum, the first credit to
+  // land pays all of it and retires the burst's other credits.
+  void StartCoinCredit();
+  Routine SpawnCoinsDelay(int burst);
+  Ref<RewardHandlerOnDistance> rewardPanel_;
+  int pendingCoins_ = 0;
+  int creditBurst_ = 0;
+  bool pointsLevelCompleted_ = false;
 
   // This component slowed time for a challenge marker (and only then restores it).
   bool slowedTime_ = false;

@@ -23,6 +23,7 @@ class Camera;
 class CarCamera;
 class CarController;
 class CasinoEntrance;
+class CoinsSpawnAnimation;
 class GameObject;
 class Light;
 class SettingsManager;
@@ -372,6 +373,14 @@ class GamePlayManager : public Behaviour {
   Routine NotificationOff();
   Routine InterstitialAfterASecond();
   Routine ReloadAfterRaceExit();
+
+  // ---- distance, speed cameras, coins and nitro (GamePlayManagerRewards.cpp)
+  Ref<Text> travelCovered;
+  Ref<GameObject> speedDisplay;
+  Ref<GameObject> Nito_Effect, Nito_EffectRacing;
+  Ref<CoinsSpawnAnimation> coinsSpawnAnimation;
+  // The payout's flying coins.
+  void SpawnPayoutCoins();
 
  private:
   using LevelSetUp = void (GamePlayManager::*)(int index);

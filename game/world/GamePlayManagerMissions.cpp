@@ -640,6 +640,7 @@ Routine GamePlayManager::OnLevelCompleted() {
   Show(completedPanel, true);
   Show(Ad_Sec, false);
   PlayerPrefs::SetInt("Coins", PlayerPrefs::GetInt("Coins") + static_cast<int>(targetScore));
+  SpawnPayoutCoins();
   UpdateValue();
   DestroyFinishedLevelParts();
 }
