@@ -2,6 +2,7 @@
 // Components: what sits on a game object. Behaviour adds the enabled flag, the engine's
 // callbacks, routines and delayed calls by name.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,9 +49,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the engine that a class does not define the hook, so the frame
+  // stops calling it on that component.
+  virtual void Update() { undefinedHooks_ |= 1u << kUpdateHook; }
+  virtual void FixedUpdate() { undefinedHooks_ |= 1u << kFixedUpdateHook; }
+  virtual void LateUpdate() { undefinedHooks_ |= 1u << kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -97,13 +100,22 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
+  unsigned char undefinedHooks_ = 0;  // bits by FrameHook
   size_t slot_ = 0;  // index in the engine's behaviour list
-  std::unordered_map<std::string, std::function<void()>> callables_;
-  std::unordered_map<std::string, std::function<Routine()>> routines_;
-  std::unordered_map<std::string, std::vector<long long>> namedRoutines_;
+  size_t hookSlots_[kFrameHookCount] = {};  // index in each of the engine's hook lists
+  // What is called by name, kept apart (made on first use): the frame walks every
+  // behaviour, and a small one takes fewer cache lines.
+  struct ByName {
+    std::unordered_map<std::string, std::function<void()>> callables;
+    std::unordered_map<std::string, std::function<Routine()>> routines;
+    std::unordered_map<std::string, std::vector<long long>> namedRoutines;
+  };
+  std::unique_ptr<ByName> byName_;
+  ByName& byName();
 };

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -50,6 +51,7 @@ struct ObjectEntry {
   BodyEntry* body = nullptr;  // the body it moves with
   Vector3 lastPosition;       // world pose last pushed (static and trigger objects)
   Quaternion lastRotation;
+  std::uint64_t syncedStamp = 0;  // the transform's change stamp when last compared
 
   ColliderEntry* Resolve(int index) const {
     if (!compound) return colliders.empty() ? nullptr : colliders[0];
@@ -66,6 +68,7 @@ struct BodyEntry {
   Vector3 com;                                 // centre of mass, body-object local
   Vector3 lastPosition;                        // object pose last written or pushed
   Quaternion lastRotation;
+  std::uint64_t syncedStamp = 0;               // the transform's change stamp when last compared
   bool hasMovePosition = false, hasMoveRotation = false;
   Vector3 movePosition;
   Quaternion moveRotation;
@@ -81,6 +84,15 @@ struct BodyEntry {
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
   bool dynamic() const { return !rb->isKinematic(); }
+};
+
+// One wheel's ray in a step, kept until its forces are applied.
+struct WheelContact {
+  WheelCollider* wheel;
+  Quaternion rotation;  // the wheel object's, this step
+  Vector3 up;
+  bool grounded;
+  float distance;  // along the ray to the ground
 };
 
 // A touching pair of colliders in one step, seen from `a` (the older collider).
@@ -120,7 +132,12 @@ struct PhysicsWorld::Impl {
   void Step(float dt);
   void SyncTransforms();
   void SimulateWheels(float dt);
+  // Buffers of the wheel step, kept so that a step allocates nothing.
+  std::vector<WheelCollider*> wheelScratch;
+  std::vector<physics_detail::WheelContact> wheelContacts;
   void SweepFastBodies();
+  void RebuildStillTree();
+  int stillTreeLeaves = 0;  // leaves of the broadphase's tree of still objects when last rebuilt
   void CatchBodiesBelowFloor();
 
   // ---- filtering
