@@ -2,9 +2,9 @@
 // driving step of 0.005 s, through our layer (the whole engine frame: car controllers, AI
 // drivers, wheels, callbacks) and, in the same run, the same bodies in a bare Bullet world
 // with the same suspension rays done by hand. The bare rays are the very ray test our
-// wheels make (the physics layer's own ray walk: Bullet's broadphase, an exact slab test
-// for boxes and Bullet's GJK cast for other shapes, the car's own shapes passed before
-// the narrowphase, the closest hit kept), so the work below our layer is the same on both
+// wheels make (the physics layer's own: one broadphase query per car for its four rays,
+// an exact slab test for boxes and Bullet's GJK cast for other shapes, the car's own
+// shapes passed before the narrowphase, the closest hit kept), so the work below our layer is the same on both
 // sides and the ratio is what our layer adds. The same pair of worlds with half the AI cars gives the cost of one more
 // car on each side. Steps of all four worlds are interleaved, so load on the machine falls
 // on every side alike.
@@ -137,24 +137,37 @@ struct BareWorld {
     world.addRigidBody(car.body.get());
     cars.push_back(std::move(car));
   }
-  // Four suspension rays and springs per car, and a gentle push forward.
+  physics_detail::RayBatch rays;
+  // Four suspension rays and springs per car (one broadphase query for the four, as our
+  // wheels make it), and a gentle push forward.
   void Step() {
     for (BareCar& car : cars) {
       btRigidBody& b = *car.body;
       const btTransform& t = b.getWorldTransform();
       btVector3 up = t.getBasis().getColumn(1);
+      btVector3 mounts[4], ends[4];
+      btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+      int n = 0;
       for (float x : {-0.775f, 0.775f})
         for (float z : {-1.3f, 1.3f}) {
-          btVector3 mount = t * btVector3(x, -0.01f, z);
-          btVector3 end = mount - up * 0.54f;
-          WheelRay ray(mount, end, &b);
-          physics_detail::RayTest(world, mount, end, ray);
-          if (!ray.hasHit()) continue;
-          float compression = std::clamp(0.54f * (1 - ray.m_closestHitFraction), 0.0f, 0.2f);
-          btVector3 at = ray.m_hitPointWorld - b.getCenterOfMassPosition();
-          float damper = -b.getVelocityInLocalPoint(at).dot(up) * 4000;
-          b.applyForce(up * (compression * 34000 + damper), at);
+          mounts[n] = t * btVector3(x, -0.01f, z);
+          ends[n] = mounts[n] - up * 0.54f;
+          for (const btVector3& p : {mounts[n], ends[n]}) {
+            lo.setMin(p);
+            hi.setMax(p);
+          }
+          ++n;
         }
+      rays.Gather(world, lo, hi);
+      for (int i = 0; i < n; ++i) {
+        WheelRay ray(mounts[i], ends[i], &b);
+        rays.RayTest(mounts[i], ends[i], ray);
+        if (!ray.hasHit()) continue;
+        float compression = std::clamp(0.54f * (1 - ray.m_closestHitFraction), 0.0f, 0.2f);
+        btVector3 at = ray.m_hitPointWorld - b.getCenterOfMassPosition();
+        float damper = -b.getVelocityInLocalPoint(at).dot(up) * 4000;
+        b.applyForce(up * (compression * 34000 + damper), at);
+      }
       b.applyCentralForce(t.getBasis().getColumn(2) * 2000);
     }
     world.stepSimulation(kStep, 0, kStep);

@@ -1,6 +1,7 @@
 #pragma once
 // Components: what sits on a game object. Behaviour adds the enabled flag, the engine's
 // callbacks, routines and delayed calls by name.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,8 +108,10 @@ class Behaviour : public Component {
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
   unsigned char undefinedHooks_ = 0;  // bits by FrameHook
-  size_t slot_ = 0;  // index in the engine's behaviour list
-  size_t hookSlots_[kFrameHookCount] = {};  // index in each of the engine's hook lists
+  // Indexes in the engine's behaviour list and in each of its hook lists; narrow, so that
+  // a behaviour's own fields begin within its first cache line or two.
+  uint32_t slot_ = 0;
+  uint32_t hookSlots_[kFrameHookCount] = {};
   // What is called by name, kept apart (made on first use): the frame walks every
   // behaviour, and a small one takes fewer cache lines.
   struct ByName {

@@ -205,10 +205,10 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 void Engine::OnAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
-  b->slot_ = behaviours_.size();
+  b->slot_ = static_cast<uint32_t>(behaviours_.size());
   behaviours_.push_back(b);
   for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
-    b->hookSlots_[h] = hooks_[h].size();
+    b->hookSlots_[h] = static_cast<uint32_t>(hooks_[h].size());
     hooks_[h].push_back(b);
   }
   if (!buildingScene_ && !instantiating_) WakeIfReady(*b);
@@ -629,14 +629,14 @@ void Engine::Compact() {
   }
   if (behaviourHoles_) {
     std::erase(behaviours_, nullptr);
-    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<uint32_t>(i);
     behaviourHoles_ = false;
   }
   for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
     if (!hookHoles_[h]) continue;
     std::vector<Behaviour*>& list = hooks_[h];
     std::erase(list, nullptr);
-    for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = i;
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = static_cast<uint32_t>(i);
     hookHoles_[h] = false;
   }
 }

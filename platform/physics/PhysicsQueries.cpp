@@ -79,18 +79,34 @@ bool EntersBox(const btVector3& a, const btVector3& b, const btVector3& half, bt
   return true;
 }
 
-// Bullet's own broadphase walk, with the narrowphase of boxes done exactly.
+// One object's narrowphase for a ray: boxes exactly, anything else through Bullet.
+void RayMeetsObject(btCollisionObject* object, const btVector3& from, const btVector3& to,
+                    btCollisionWorld::RayResultCallback& result) {
+  if (!result.needsCollision(object->getBroadphaseHandle())) return;
+  const btCollisionShape* shape = object->getCollisionShape();
+  const btTransform& pose = object->getWorldTransform();
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, pose, result);
+    return;
+  }
+  btScalar fraction;
+  btVector3 normal;
+  const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+  if (EntersBox(pose.invXform(from), pose.invXform(to), half, fraction, normal) &&
+      fraction < result.m_closestHitFraction) {
+    btCollisionWorld::LocalRayResult hit(object, nullptr, pose.getBasis() * normal, fraction);
+    result.addSingleResult(hit, true);
+  }
+}
+
+// Bullet's own broadphase walk, with our narrowphase.
 struct ExactBoxRay : btBroadphaseRayCallback {
   btVector3 from, to;
-  btTransform fromPose, toPose;
   btCollisionWorld::RayResultCallback& result;
 
   ExactBoxRay(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& r)
       : from(f), to(t), result(r) {
-    fromPose.setIdentity();
-    fromPose.setOrigin(from);
-    toPose.setIdentity();
-    toPose.setOrigin(to);
     btVector3 dir = (to - from).normalized();
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
@@ -101,22 +117,15 @@ struct ExactBoxRay : btBroadphaseRayCallback {
 
   bool process(const btBroadphaseProxy* proxy) override {
     if (result.m_closestHitFraction == 0) return false;  // nothing can come closer
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!result.needsCollision(object->getBroadphaseHandle())) return true;
-    const btCollisionShape* shape = object->getCollisionShape();
-    const btTransform& pose = object->getWorldTransform();
-    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
-      btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, pose, result);
-      return true;
-    }
-    btScalar fraction;
-    btVector3 normal;
-    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
-    if (EntersBox(pose.invXform(from), pose.invXform(to), half, fraction, normal) &&
-        fraction < result.m_closestHitFraction) {
-      btCollisionWorld::LocalRayResult hit(object, nullptr, pose.getBasis() * normal, fraction);
-      result.addSingleResult(hit, true);
-    }
+    RayMeetsObject(static_cast<btCollisionObject*>(proxy->m_clientObject), from, to, result);
+    return true;
+  }
+};
+
+struct Gatherer : btBroadphaseAabbCallback {
+  std::vector<btCollisionObject*>* out;
+  bool process(const btBroadphaseProxy* proxy) override {
+    out->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
     return true;
   }
 };
@@ -128,6 +137,22 @@ void physics_detail::RayTest(btCollisionWorld& world, const btVector3& from, con
   world.getBroadphase()->rayTest(from, to, ray);
 }
 
+void physics_detail::RayBatch::Gather(btCollisionWorld& world, const btVector3& boundsMin,
+                                      const btVector3& boundsMax) {
+  candidates_.clear();
+  Gatherer gather;
+  gather.out = &candidates_;
+  world.getBroadphase()->aabbTest(boundsMin, boundsMax, gather);
+}
+
+void physics_detail::RayBatch::RayTest(const btVector3& from, const btVector3& to,
+                                       btCollisionWorld::RayResultCallback& result) const {
+  for (btCollisionObject* object : candidates_) {
+    if (result.m_closestHitFraction == 0) return;
+    RayMeetsObject(object, from, to, result);
+  }
+}
+
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 GameObject& Collision::gameObject() const { return collider->gameObject(); }
@@ -135,7 +160,7 @@ Transform& Collision::transform() const { return collider->transform(); }
 
 int PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers, std::span<RaycastHit> results, bool closestOnly,
-                                const BodyEntry* ignoreBody) {
+                                const BodyEntry* ignoreBody, const RayBatch* batch) {
   Vector3 dir = direction.normalized();
   float length = Length(maxDistance);
   if (results.empty() || dir.sqrMagnitude() == 0 || !(length > 0)) return 0;
@@ -194,7 +219,10 @@ int PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDist
   cb.ignore = ignoreBody;
   // The default ray against convex shapes is approximate: centimetres off on large boxes.
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  RayTest(*world, ToBt(origin), ToBt(origin + dir * length), cb);
+  if (batch)
+    batch->RayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+  else
+    RayTest(*world, ToBt(origin), ToBt(origin + dir * length), cb);
   if (closestOnly) {
     if (!cb.closest) return 0;
     results[0] = cb.Hit(*cb.closest, cb.m_closestHitFraction, cb.closestNormal);

@@ -54,12 +54,14 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 struct WheelSimulation {
   using Contact = physics_detail::WheelContact;
 
-  // `contacts` is the caller's buffer, kept between steps so that a step allocates nothing.
+  // `contacts` and `rays` are the caller's buffers, kept between steps so that a step
+  // allocates nothing.
   static void Step(PhysicsWorld::Impl& world, physics_detail::BodyEntry& body,
-                   const std::vector<WheelCollider*>& wheels, std::vector<Contact>& contacts, float dt) {
+                   const std::vector<WheelCollider*>& wheels, std::vector<Contact>& contacts,
+                   physics_detail::RayBatch& rays, float dt) {
     btRigidBody* bt = body.bt();
     contacts.clear();
-    int grounded = 0;
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     for (WheelCollider* w : wheels) {
       Transform& t = w->transform();
       // The pose is taken once: each read walks up through the car's transforms.
@@ -67,12 +69,23 @@ struct WheelSimulation {
       Vector3 up = rotation * Vector3::up();
       Vector3 mount = t.position() + rotation * Vector3::Scale(t.lossyScale(), w->center());
       float reach = w->suspensionDistance + w->radius;
+      for (const btVector3& p : {ToBt(mount), ToBt(mount - up * reach)}) {
+        lo.setMin(p);
+        hi.setMax(p);
+      }
+      contacts.push_back({w, rotation, up, mount, reach, false, 0});
+    }
+    // One broadphase query for the whole car.
+    rays.Gather(*world.world, lo, hi);
+    int grounded = 0;
+    for (Contact& c : contacts) {
+      WheelCollider* w = c.wheel;
       RaycastHit hit;
-      bool onGround = world.Raycast(mount, -up, reach, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore,
-                                    {&hit, 1}, true, &body) > 0;
+      bool onGround = world.Raycast(c.mount, -c.up, c.reach, Physics::DefaultRaycastLayers,
+                                    QueryTriggerInteraction::Ignore, {&hit, 1}, true, &body, &rays) > 0;
       w->grounded_ = onGround;
       if (onGround) {
-        w->compression_ = std::clamp(reach - hit.distance, 0.0f, w->suspensionDistance);
+        w->compression_ = std::clamp(c.reach - hit.distance, 0.0f, w->suspensionDistance);
         w->hit_.point = hit.point;
         w->hit_.normal = hit.normal;
         w->hit_.collider = std::move(hit.collider);
@@ -81,7 +94,8 @@ struct WheelSimulation {
         w->compression_ = 0;
         w->hit_ = {};
       }
-      contacts.push_back({w, rotation, up, onGround, hit.distance});
+      c.grounded = onGround;
+      c.distance = hit.distance;
     }
     float wheelsDown = static_cast<float>(std::max(1, grounded));
     btVector3 com = bt->getCenterOfMassPosition();
@@ -192,6 +206,6 @@ void PhysicsWorld::Impl::SimulateWheels(float dt) {
       if (!driven) continue;
       bt->activate(true);
     }
-    WheelSimulation::Step(*this, *b, wheels, wheelContacts, dt);
+    WheelSimulation::Step(*this, *b, wheels, wheelContacts, wheelRays, dt);
   }
 }

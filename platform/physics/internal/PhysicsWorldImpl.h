@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/internal/RayTest.h"
 
 namespace physics_detail {
 
@@ -91,6 +92,8 @@ struct WheelContact {
   WheelCollider* wheel;
   Quaternion rotation;  // the wheel object's, this step
   Vector3 up;
+  Vector3 mount;  // where the ray starts
+  float reach;    // how far down it looks
   bool grounded;
   float distance;  // along the ray to the ground
 };
@@ -135,6 +138,7 @@ struct PhysicsWorld::Impl {
   // Buffers of the wheel step, kept so that a step allocates nothing.
   std::vector<WheelCollider*> wheelScratch;
   std::vector<physics_detail::WheelContact> wheelContacts;
+  physics_detail::RayBatch wheelRays;  // one broadphase query for all wheels of a body
   void SweepFastBodies();
   void RebuildStillTree();
   int stillTreeLeaves = 0;  // leaves of the broadphase's tree of still objects when last rebuilt
@@ -147,8 +151,10 @@ struct PhysicsWorld::Impl {
   static ColliderEntry* ResolveHit(const btCollisionObject* object, int childIndex);
 
   // ---- queries (direction need not be normalised; results written up to capacity)
+  // With a batch, the ray meets only the objects it gathered.
   int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-              std::span<RaycastHit> results, bool closestOnly, const BodyEntry* ignoreBody = nullptr);
+              std::span<RaycastHit> results, bool closestOnly, const BodyEntry* ignoreBody = nullptr,
+              const physics_detail::RayBatch* batch = nullptr);
   int ShapeCast(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction,
                 float maxDistance, int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results,
                 bool closestOnly);
