@@ -62,18 +62,25 @@ GameObject* ActiveNamed(Game& game, const std::string& name, std::string& failur
 }
 
 // "place NAME": the car stands still at NAME's position and heading.
+void StandStill(CarController& car, Vector3 position, Quaternion rotation) {
+  car.transform().SetPositionAndRotation(position, rotation);
+  if (Rigidbody* rb = car.rigid()) {
+    rb->SetVelocity({});
+    rb->SetAngularVelocity({});
+  }
+  Physics::SyncTransforms();
+}
+
+std::string PlaceAtPoint(const std::vector<std::string>& w);
+
 std::string Place(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() > 1 && line.words[0] == "car") return PlaceAtPoint(line.words);
   if (line.words.size() != 1) return "place needs the name of an object";
   std::string failure;
   GameObject* at = ActiveNamed(game, line.words[0], failure);
   CarController* car = at ? PlayerCar(failure) : nullptr;
   if (!car) return failure;
-  car->transform().SetPositionAndRotation(at->transform().position(), at->transform().rotation());
-  if (Rigidbody* rb = car->rigid()) {
-    rb->SetVelocity({});
-    rb->SetAngularVelocity({});
-  }
-  Physics::SyncTransforms();
+  StandStill(*car, at->transform().position(), at->transform().rotation());
   return "";
 }
 
@@ -153,6 +160,39 @@ std::string ExpectSpeed(const ScenarioPlayer::Line& line) {
   if (above ? speed > limit : speed < limit) return "";
   return "the player car drives at " + Format::Fixed(speed, 1) + " km/h, not " + w[1] + " " + w[2];
 }
+
+// `place car X Y Z YAW`: the player's car stands there, at rest, heading YAW degrees.
+std::string PlaceAtPoint(const std::vector<std::string>& w) {
+  float x = 0, y = 0, z = 0, yaw = 0;
+  constexpr float kFar = 1e5f;
+  if (w.size() != 5 || !Number(w[1], -kFar, kFar, x) || !Number(w[2], -kFar, kFar, y) ||
+      !Number(w[3], -kFar, kFar, z) || !Number(w[4], -360, 360, yaw))
+    return "place car needs X, Y, Z and a heading YAW in degrees";
+  std::string failure;
+  CarController* car = PlayerCar(failure);
+  if (!car) return failure;
+  StandStill(*car, {x, y, z}, Quaternion::Euler(0, yaw, 0));
+  return "";
+}
+
+std::string ExpectTimeScale(const ScenarioPlayer::Line& line) {
+  float scale = 0;
+  if (line.words.size() != 2 || !Number(line.words[1], 0, 100, scale)) return "expect timescale needs a time scale";
+  if (std::fabs(Time::timeScale() - scale) < 1e-6f) return "";
+  return "the time scale is " + Format::Fixed(Time::timeScale(), 3) + ", not " + line.words[1];
+}
+
+// `expect count NAME N`: exactly N active objects are named NAME.
+std::string ExpectCount(const ScenarioPlayer::Line& line) {
+  float wanted = 0;
+  if (line.words.size() != 3 || !Number(line.words[2], 0, 1e6f, wanted))
+    return "expect count needs an object name and a count";
+  int count = 0;
+  for (GameObject* go : Engine::Current().Objects())
+    if (go->name() == line.words[1] && go->activeInHierarchy()) count += 1;
+  if (count == static_cast<int>(wanted)) return "";
+  return std::to_string(count) + " active objects are named '" + line.words[1] + "', not " + line.words[2];
+}
 }  // namespace
 
 void AddDrivingCommands(ScenarioPlayer& player) {
@@ -162,6 +202,8 @@ void AddDrivingCommands(ScenarioPlayer& player) {
   player.AddCommand("expect", [previous](Game& game, const ScenarioPlayer::Line& line) -> std::string {
     if (!line.words.empty() && line.words[0] == "speed") return ExpectSpeed(line);
     if (!line.words.empty() && line.words[0] == "height") return ExpectHeight(line);
+    if (!line.words.empty() && line.words[0] == "timescale") return ExpectTimeScale(line);
+    if (!line.words.empty() && line.words[0] == "count") return ExpectCount(line);
     if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";
     return previous(game, line);
   });

@@ -4,37 +4,39 @@
 
 #include "platform/engine/Engine.h"
 
-namespace {
-std::vector<std::string> Split(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
-    parts.push_back(path.substr(start, slash - start));
-  parts.push_back(path.substr(start));
-  return parts;
+bool AnswersTo(const Transform& t, const std::string& path) {
+  const std::string& name = t.gameObject().name();
+  if (path == name) return true;
+  if (path.size() <= name.size() + 1 || path.compare(path.size() - name.size(), name.size(), name) != 0 ||
+      path[path.size() - name.size() - 1] != '/')
+    return false;
+  const Transform* parent = t.parent();
+  return parent && AnswersTo(*parent, path.substr(0, path.size() - name.size() - 1));
 }
 
-// Whether the ancestors of `go`, nearest first, include the path's parents in order.
-bool UnderPath(const GameObject& go, const std::vector<std::string>& parts) {
-  size_t want = parts.size() - 1;  // the next parent to find, from the end
-  for (const Transform* t = go.transform().parent(); t && want > 0; t = t->parent())
-    if (t->gameObject().name() == parts[want - 1]) --want;
-  return want == 0;
+std::string PathOf(const GameObject& go) {
+  const Transform* parent = go.transform().parent();
+  return parent ? parent->gameObject().name() + "/" + go.name() : go.name();
 }
-}  // namespace
 
 GameObject* FindNamedObject(Engine& engine, const std::string& name, std::string& failure) {
-  std::vector<std::string> parts = Split(name);
   bool any = false;
   std::vector<GameObject*> active;
   for (GameObject* go : engine.Objects()) {
-    if (go->name() != parts.back() || !UnderPath(*go, parts)) continue;
+    if (!AnswersTo(go->transform(), name)) continue;
     any = true;
     if (go->activeInHierarchy()) active.push_back(go);
   }
-  if (!any) failure = "there is no object named '" + name + "'";
-  else if (active.empty()) failure = "'" + name + "' is inactive";
-  else if (active.size() > 1) failure = "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active objects";
-  else return active.front();
+  if (active.size() == 1) return active.front();
+  if (!any) {
+    failure = "there is no object named '" + name + "'";
+  } else if (active.empty()) {
+    failure = "'" + name + "' is inactive";
+  } else {
+    std::string paths;
+    for (GameObject* go : active) paths += (paths.empty() ? "" : ", ") + PathOf(*go);
+    failure = "'" + name + "' is ambiguous: " + std::to_string(active.size()) + " active objects (" + paths +
+              "); name the panel too, as in PANEL/NAME";
+  }
   return nullptr;
 }

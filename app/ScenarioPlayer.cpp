@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "app/AdvertCommands.h"
+#include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
+#include "app/ObjectLookup.h"
 #include "app/PointerCommands.h"
 #include "app/Runner.h"
 #include "app/UiCommands.h"
@@ -53,24 +55,6 @@ std::string Wait(Game& game, const ScenarioPlayer::Line& line) {
     return "wait needs one number of seconds, from 0 to " + Format::Fixed(ScenarioPlayer::kMaxWaitSeconds, 0);
   game.Advance(seconds);
   return "";
-}
-
-// An object answers to its own name, or to a path of names ending in its own, each before
-// a "/" naming the next ancestor up ("casinoPanel/EnterToCasino"). Names may hold "/"
-// themselves ("Url_Open(https://...)"), so each ending is tried in turn.
-bool AnswersTo(const Transform& t, const std::string& path) {
-  const std::string& name = t.gameObject().name();
-  if (path == name) return true;
-  if (path.size() <= name.size() + 1 || path.compare(path.size() - name.size(), name.size(), name) != 0 ||
-      path[path.size() - name.size() - 1] != '/')
-    return false;
-  const Transform* parent = t.parent();
-  return parent && AnswersTo(*parent, path.substr(0, path.size() - name.size() - 1));
-}
-
-std::string PathOf(const GameObject& go) {
-  const Transform* parent = go.transform().parent();
-  return parent ? parent->gameObject().name() + "/" + go.name() : go.name();
 }
 
 std::string Tap(Game& game, const ScenarioPlayer::Line& line) {
@@ -268,6 +252,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddUiCommands(*this);
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
+  AddBilliardCommands(*this);
   AddPointerCommands(*this);
 }
 

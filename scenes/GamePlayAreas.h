@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/physics/Collider.h"
@@ -51,4 +52,20 @@ void StreetProps(Hub& hub, GameObject* world);
 // The tagged volumes the player's car reacts to, the destruction boxes, the football, water.
 void TriggerVolumes(Hub& hub, GameObject* world);
 void Traffic(Hub& hub, GameObject* world);
+
+// Sky, sun, lightning, the reflection probe and the city's weathered materials.
+void BuildWeather(Hub& hub, GameObject* world);
+// The damage bar's text, the wreck, the wasted and revive panels and their buttons.
+void BuildDamagePanels(Hub& hub, GameObject* canvas);
+// The police: the chasing car, the parked police cars, the light and escape panel.
+void BuildPolice(Hub& hub, GameObject* world, GameObject* canvas);
+// Pedestrians, enemies, walkers, the traffic's templates and lanes, the dummy car.
+void BuildStreetLife(Hub& hub, GameObject* world);
+// What every player car carries for damage and the police: smoke, fire, fire textures,
+// its police template and the probe's layers.
+void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& name);
+// The casino hall, the villa's rooms and stations, and their panels.
+void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
+// The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
+void NavigationVolume(GameObject* world);
 }  // namespace scenes::gameplay

@@ -68,6 +68,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->playerStartingPostion = build::Object("playerStartingPostion", &root);
   manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
+  DressPlayerCar(root, *manager, name);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {

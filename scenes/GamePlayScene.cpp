@@ -52,6 +52,8 @@ void OnFoot(Hub& hub) {
   Animator* animator = player->AddComponent<Animator>();
   animator->AddBool("isMobile");
   animator->AddState("Idle");
+  for (const char* layer : {"UnderBody", "RightArm", "LeftArm", "UpperBody", "FullBody", "Phone", "Riding", "Hands"})
+    animator->AddLayer(layer, 0, layer == std::string("Hands"));
   hub.tpsPlayer = player;
   GameObject* cam = build::Object("tpsCam");
   build::Object("ThirdPersonCamera", cam)->AddComponent<Camera>();
@@ -201,6 +203,7 @@ void BuildGamePlay() {
   TriggerVolumes(*hub, world);
   Traffic(*hub, world);
   BuildLevels(*hub, world);
+  NavigationVolume(world);
   hub->allCheckPoints_Parent = build::Object("allCheckPoints_Parent", world, false);
   hub->racingObject = build::Object("racingObject", world, false);
   hub->checkPointPrefeb = build::Object("checkPointPrefeb", world, false);
@@ -208,6 +211,8 @@ void BuildGamePlay() {
   GameObject* weather = build::Object("Weather", world);
   hub->rainParticeles.push_back(build::Object("rainParticeles", weather, false));
   hub->snowParticeles.push_back(build::Object("snowParticeles", weather, false));
+  BuildWeather(*hub, world);
+  BuildStreetLife(*hub, world);
 
   Cameras(*hub);
   OnFoot(*hub);
@@ -219,6 +224,9 @@ void BuildGamePlay() {
   Hud(*hub, canvas);
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
+  BuildDamagePanels(*hub, canvas);
+  BuildPolice(*hub, world, canvas);
+  CasinoAndVilla(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

@@ -123,8 +123,8 @@ void Places(Hub& hub, GameObject* world) {
   hub.villaCarPosition = Marker("villaCarPosition", villa, {0, 0.5f, 0});
   hub.villaPlayerPosition = Marker("villaPlayerPosition", villa, {-4, 0, -6}, 90);
   GameObject* casino = build::Object("Casino", world);
-  Marker("casinoCarPosition", casino, {-200, 0.5f, -40});
-  Marker("casinoPlayerPosition", casino, {-200, 0, -30});
+  hub.casinoCarPosition = Marker("casinoCarPosition", casino, {-200, 0.5f, -40});
+  hub.casinoPlayerPosition = Marker("casinoPlayerPosition", casino, {-200, 0, -30});
   hub.respawnPosition = hub.spawnPosition.front();
 }
 

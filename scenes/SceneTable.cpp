@@ -14,6 +14,14 @@ const SceneEntry kTable[] = {
     // The mini-games the menu starts directly; their contents come with the games.
     {"CarPickMeUp", Empty},
     {"ParkingJamGame", Empty},
+    // The rest of the casino hall's mini-games.
+    {"CrashyRacing", Empty},
+    {"Solitaire", Empty},
+    {"Roulette", Empty},
+    {"Menu", BuildBilliardMenu},
+    {"GameScene", BuildBilliardGame},
+    {"LoginSplash", BuildBilliardLogin},
+    {"ArcadeCarPickMeUp", Empty},
 };
 }  // namespace
 

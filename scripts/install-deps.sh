@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3
   libbullet-dev
+  uuid-dev
+  librecast-dev
 )
 
 missing=()

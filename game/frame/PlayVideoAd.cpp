@@ -68,10 +68,12 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
-  // The outfit item, nitro, repair and revive are granted by their screens, none of
-  // which is in this scene.
-  if (isLevelSkiped)
-    if (GamePlayManager* hub = GamePlayManager::Instance.get()) hub->OnClickNext();
+  if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
+    if (isHealthFill) hub->HealthFilled();
+    if (isRevived) hub->RevivedPurchased(true);
+    if (isLevelSkiped) hub->OnClickNext();
+  }
+  // The outfit item and nitro are granted by their screens, none of which is in this scene.
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 

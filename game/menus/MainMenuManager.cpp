@@ -88,6 +88,10 @@ void MainMenuManager::Start() {
   }
   Time::SetTimeScale(1);
   PlayerPrefs::SetString("SelectedChallange", "");
+  // No arcade visit runs while the menu is up: a flag left by a game killed mid-visit
+  // would make the menu's own mini-games behave as the hall's.
+  PlayerPrefs::SetInt("isAcradeGame", 0);
+  PlayerPrefs::SetInt("AcradeGameAds", 0);
   ApplyStoredSettings();
   ApplyStoredVolumes();
   // The world's car picks are granted anew on every visit.

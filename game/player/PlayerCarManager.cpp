@@ -203,7 +203,9 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   if (tag == "Water") {
     isWater = true;
     Debug::Log("Car in the water: isWater True");
+    StartCoroutine(RespawnAfterFailure());
   }
+  if (tag == "TrafficCar" && go.name() == "POLICE_CAR") PoliceSensor(go);
   if (tag == "LevelComplete") {
     LevelComplete(go);
     if (hub) hub->LevelCompleted();
@@ -262,13 +264,17 @@ void PlayerCarManager::FailurePlane() {
   // The map's safety volume in free ride: no level to fail, the car is only put back.
   if (!hub || !hub->LevelRunning()) {
     Debug::Log("Car fell on the failure plane: no level runs, the car is put back");
+    StartCoroutine(RespawnAfterFailure());
     return;
   }
   collisionCount -= 1;
   hub->UpdateHitvalue();
   hasCollidedWithPlane = true;
   Debug::Log("Car fell on the failure plane: hits left " + std::to_string(collisionCount));
-  if (maxHits < collisionCount) return;  // a hit to spare: the car is put back
+  if (maxHits < collisionCount) {  // a hit to spare: the car is put back
+    StartCoroutine(RespawnAfterFailure());
+    return;
+  }
   SetActive(hub->hitAnimatedText, false);
   hub->LevelFailed();
 }
@@ -325,6 +331,7 @@ void PlayerCarManager::LeaveChallengeMarker() {
 void PlayerCarManager::OnCollisionEnter(const Collision& collision) {
   GameObject& other = collision.gameObject();
   if (other.CompareTag("woodenbox2")) DestructionBox(other);
+  if (other.CompareTag("PoliceCar")) RammedPoliceCar(other);
   if ((other.name() == "Football" || other.name() == "Disc") && collision.rigidbody) PushBall(collision);
 }
 

@@ -54,6 +54,25 @@ class PlayerCarManager : public Behaviour {
   bool isWater = false;
   float impactForce = 1000;
 
+  // ---- damage effects the hub's damage check switches on
+  Ref<GameObject> smokeParticles, fireParticles;
+  Texture lightfireTexture, darkfireTexture;
+
+  // ---- police chase
+  Prefab policeCar;
+  Ref<GameObject> player;
+  float spawnDistance = 5;
+  int groundLayer = 0;
+  int buildingLayer = 0;
+  bool isPoliceChasing = false;
+
+  void SpawnPoliceCar();
+  void StartChasing();
+  void StopChasing();
+  Routine HideEscapedPanel();
+  // Waits a moment and asks the hub to put the car back (failure planes, water).
+  Routine RespawnAfterFailure();
+
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -93,6 +112,8 @@ class PlayerCarManager : public Behaviour {
   void PlayPanelIntroThenHide(const Ref<GameObject>& panel);
   void PlayPanelOutroThenHide(const Ref<GameObject>& panel);
   void PushBall(const Collision& collision);
+  void PoliceSensor(GameObject& sensor);
+  void RammedPoliceCar(GameObject& parked);
 
   // This component slowed time for a challenge marker (and only then restores it).
   bool slowedTime_ = false;

@@ -58,6 +58,8 @@ Rigidbody* BodyOf(const Ref<GameObject>& car) { return car ? car->GetComponent<R
 GamePlayManager::GamePlayManager() {
   Callable("home", [this] { home(); });
   RegisterLevelCalls();
+  Callable("ShowCasinoPanel", [this] { ShowCasinoPanel(); });
+  Callable("LoadingScene", [this] { LoadingScene(); });
 }
 
 // ---------------------------------------------------------------- engine steps
@@ -110,7 +112,10 @@ void GamePlayManager::Start() {
   SpawnSelectedPlayerCar();
 }
 
-void GamePlayManager::Update() { SetLayoutPosition(); }
+void GamePlayManager::Update() {
+  SetLayoutPosition();
+  WatchCarDamage();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -198,14 +203,22 @@ void GamePlayManager::InitializeObjects() {
   SetMusic();
   if (Slider* s = carvolumeSlider.get()) s->SetValue(PlayerPrefs::GetFloat("CarVolume"));
   SetCarVolume();
+  Environment();
   if (Image* bar = carDamageBar.get()) bar->SetFillAmount(PlayerPrefs::GetFloat("CarDamageValue"));
+  CheckCarDamage();
   ApplyMemoryTiers();
   DispatchMode();
   istest = false;
   InvokeRepeating("ShowNotification", 100, 100);
   Debug::Log("modeselected GamePlay" + std::to_string(mode));
-  if (isAcradeGame) Show(weaponAlertPanel, false);
+  if (isAcradeGame) {
+    Show(weaponAlertPanel, false);
+    LoadPlayerPosition();
+  }
+  bool casinoEntered = PlayerPrefs::HasKey("CasinoEntered");
+  if (!casinoEntered) Invoke("ShowCasinoPanel", 200);
   if (!PlayerPrefs::HasKey("EnteredToGame")) PlayerPrefs::SetInt("EnteredToGame", 1);
+  if (PlayerPrefs::GetInt("EnteredToGame") == 2 && !casinoEntered) EnterToCasino();
 }
 
 void GamePlayManager::PlacePlayerAtCar() {
@@ -378,7 +391,10 @@ void GamePlayManager::MapOpen(bool open) {
 
 void GamePlayManager::MobileOnOff(bool on) {
   if (tpsPlayer)
-    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) animator->SetBool("isMobile", on);
+    if (Animator* animator = tpsPlayer->GetComponentInChildren<Animator>(true)) {
+      animator->SetBool("isMobile", on);
+      animator->SetLayerWeight(6, on ? 1.0f : 0.0f);
+    }
 }
 
 void GamePlayManager::releasecar() {

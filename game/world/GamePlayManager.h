@@ -14,13 +14,17 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Material.h"
 #include "platform/ui/Ui.h"
 
 class AdmobAdsManager;
 class AudioSource;
 class Camera;
 class CarCamera;
+class CarController;
+class CasinoEntrance;
 class GameObject;
+class Light;
 class SettingsManager;
 
 class GamePlayManager : public Behaviour {
@@ -149,6 +153,109 @@ class GamePlayManager : public Behaviour {
   bool testlevels = false;
   int testmode = 0;
   int testlevel = 0;
+
+  // ================================================================ weather, damage, police
+  // ---- weather
+  Material* sunnySky = nullptr;
+  Material* nightSky = nullptr;
+  Material* rainySky = nullptr;
+  Material* snowSky = nullptr;
+  // The car body tint the weather sets; no showroom car uses it.
+  Material* carMaterial = nullptr;
+  Ref<Light> directionalLight;
+  Ref<GameObject> refelection;
+  Texture cubMapRefelection;
+  std::vector<Ref<GameObject>> thunderLighting;
+  // The city's shared materials; the weather tints and retextures them by index.
+  std::vector<Material*> envMaterials;
+  std::vector<Texture> sunnyTextures, snowTextures, nightTextures;
+
+  // ---- damage, destroyed car and revive
+  Ref<Text> displayDamageText;
+  Prefab destroyedCarObj;
+  Ref<GameObject> destroyCar;
+  Ref<GameObject> wastedPanel1;
+  Ref<GameObject> revivePanel;
+  Ref<GameObject> racingWastedPanel;
+  Ref<GameObject> racingRevivePanel;
+
+  // ---- police
+  // (the parked police, the chaser template, the light, the timer and the exit button are
+  // with the levels below)
+  Ref<GameObject> escapedPanel;
+
+  // Weather: applies the stored "Environment"; stores the next one; the cycle.
+  void Environment();
+  void SwitchWeather();
+  static std::string GetNextEnvironment(const std::string& weather);
+  Routine ThunderStart();
+
+  // Damage: the bar lowered by what the car took since the last check, and its effects.
+  void CheckCarDamage();
+  void SpawnDestroyedCar();
+  void OnCloseRevivePanel();
+  void WatchVideoToFillHealth();
+  void WatchVideoToRevived();
+  void WatchVideoToSkipLevel();
+  void HealthFilled();
+  void RevivedPurchased(bool isPurchased);
+  void RevivedSuccessfully();
+  // The revive panel's coin button: revives only when the wallet holds the price.
+  void OnClickReviveWithCoins();
+  void OnClickRepairCar();
+  void OnClickResetCar();
+  Routine DestroyedCarSequence();
+  Routine ShowRevivePanelAgain();
+  Routine ReleaseCarAfterReset();
+
+ private:
+  // Runs the damage check when the car's damage has risen since the last one.
+  void WatchCarDamage();
+  bool RacingChallenge() const;
+  Camera* ActiveCamera() const;
+  CoroutineHandle thunder_;
+  Ref<CarController> damageCheckedCar_;
+  float damageChecked_ = 0;
+
+ public:
+  // ================================================================ (end of weather, damage, police)
+
+  // ================================================================ casino hall, arcade, villa
+  // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the
+  // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp); the
+  // villa's action stations (GamePlayManagerVilla.cpp).
+  std::vector<Ref<CasinoEntrance>> casinosScript;
+  Ref<GameObject> casinoCarPosition, casinoPlayerPosition;
+  Ref<GameObject> fakeLoadingPanel, blackScreenLoadingPanel;
+  // Set by the machine's trigger the character stands in.
+  std::string arcadeGameName;
+  Ref<Text> arcadeGameTitle;
+  Ref<GameObject> arcadeGamePanel;
+  int sceneNumber = 0;
+  // The villa and its stations.
+  Ref<GameObject> girlSitPosition, girlKissPosition;
+  Ref<GameObject> villaGirl, kissUI, actionCamera, actionCheckpoints, actionStartPanel, actionEndPanel;
+  Ref<Text> actionText;
+  // Set by the station's trigger the character stands in.
+  std::string gymMachineName;
+  Ref<GameObject> gymExercisePosition, exerciseCamPosition, gymEquipment;
+
+  void ShowCasinoPanel();
+  void EnterToCasino();
+  void SwitchToArcadeScene();
+  void Scene(int sceneIndex);
+  void LoadingScene();
+  void LoadPlayerPosition();
+  void WeaponEquiped();
+  // Every casino entrance to its city set-up, as each level starts.
+  void CasinosToCity();
+
+  void StartAction();
+  void FinishAction();
+
+  Routine EnteringToCasino();
+  Routine WeaponAlertOff();
+  Routine KissSequence();
 
   void Awake() override;
   void OnEnable() override;

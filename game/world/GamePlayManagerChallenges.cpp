@@ -91,7 +91,7 @@ void GamePlayManager::OnClickRetry() {
 }
 
 void GamePlayManager::OnClickNext() {
-  // SwitchWeather comes with the weather.
+  SwitchWeather();
   if (!spawnPosition.empty())
     respawnPosition = spawnPosition[static_cast<size_t>(Random::Range(0, static_cast<int>(spawnPosition.size())))];
   for (const Ref<GameObject>* hidden :
@@ -146,7 +146,7 @@ void GamePlayManager::OnClickReplay() {
 
 void GamePlayManager::LeaveChallange() {
   PlayerPrefs::SetString("SelectedChallange", "");
-  // SwitchWeather comes with the weather.
+  SwitchWeather();
   if (!respawnPosition) {
     if (!spawnPosition.empty())
       respawnPosition = spawnPosition[static_cast<size_t>(Random::Range(0, static_cast<int>(spawnPosition.size())))];
@@ -195,7 +195,7 @@ void GamePlayManager::ShowOpenWorldHud() {
 void GamePlayManager::OnBacktoOpenWorld() {
   Time::SetTimeScale(1);
   TimeScript::TimerOn = false;
-  // SwitchWeather comes with the weather.
+  SwitchWeather();
   PlayerPrefs::SetInt("modeselected", kModeFreeRide);
   ReloadWorld();
 }

@@ -208,6 +208,7 @@ void GamePlayManager::OnRampCarLoaded(AssetLoadOperation& op, const LevelLoad& l
 // ---------------------------------------------------------------- missions
 
 void GamePlayManager::StartLevels(int) {
+  CasinosToCity();
   challangeMode = true;
   DestroyLevel();
   LoadingAssets(true);
@@ -347,6 +348,7 @@ void GamePlayManager::ActiveLevel() {
 // ---------------------------------------------------------------- challenges
 
 void GamePlayManager::StartChallange(const std::string&) {
+  CasinosToCity();
   challangeMode = true;
   DestroyLevel();
   LoadingAssets(true);
@@ -426,6 +428,7 @@ void GamePlayManager::StartNamedChallenge(const std::string& name, int u) {
 }
 
 void GamePlayManager::StartRace() {
+  CasinosToCity();
   Show(racingObject, true);
   if (carCanvas)
     if (Canvas* canvas = carCanvas->GetComponent<Canvas>()) canvas->SetEnabled(false);
@@ -549,6 +552,8 @@ Routine GamePlayManager::StartCount() {
       police->SetActive(true);
       if (Rigidbody* body = police->GetComponent<Rigidbody>()) body->SetIsKinematic(false);
     }
+    if (playerVehicle)
+      if (auto* car = playerVehicle->GetComponent<PlayerCarManager>()) car->StartChasing();
     SetCarKinematic(false);
     SetCanvas(mapCanvas, true);
     Debug::Log("Start Chasing 1");

@@ -21,6 +21,7 @@ struct DeviceState {
   std::string version = "1.0";
   std::string productName = "City Car Driving";
   std::string identifier = "com.citydrive.game";
+  std::string deviceUniqueIdentifier = "0123456789abcdef";  // Android's "android_id"
 };
 
 class Application {
@@ -49,4 +50,5 @@ class Screen {
 class SystemInfo {
  public:
   static int systemMemorySize();
+  static const std::string& deviceUniqueIdentifier();
 };

@@ -52,6 +52,7 @@ int Screen::width() { return E().device().screenWidth; }
 int Screen::height() { return E().device().screenHeight; }
 
 int SystemInfo::systemMemorySize() { return E().device().systemMemoryMB; }
+const std::string& SystemInfo::deviceUniqueIdentifier() { return E().device().deviceUniqueIdentifier; }
 
 void SceneManager::LoadScene(int buildIndex) { E().RequestSceneLoad(buildIndex); }
 static int IndexOf(const std::string& name) {

@@ -18,6 +18,7 @@ class AudioSource : public Behaviour {
   bool loop = false;
   bool mute = false;
   bool playOnAwake = false;
+  float pitch = 1;
 
   float volume() const { return volume_; }
   void SetVolume(float v);  // clamped to 0..1

@@ -15,6 +15,11 @@ Vector2 Material::GetTextureOffset(const std::string& property) const {
   return it == offsets_.end() ? Vector2{} : it->second;
 }
 
+Vector2 Material::GetTextureScale(const std::string& property) const {
+  auto it = scales_.find(property);
+  return it == scales_.end() ? Vector2{1, 1} : it->second;
+}
+
 Material* Material::Shared(const std::string& name) { return Engine::Current().Subsystem<MaterialLibrary>().Get(name); }
 
 Material* Material::Shared(const std::string& name, const Color& initial) {

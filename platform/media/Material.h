@@ -27,6 +27,8 @@ class Material {
   void SetTexture(const std::string& property, const Texture& t) { textures_[property] = t; }
   Vector2 GetTextureOffset(const std::string& property) const;
   void SetTextureOffset(const std::string& property, Vector2 offset) { offsets_[property] = offset; }
+  Vector2 GetTextureScale(const std::string& property) const;  // (1, 1) until set
+  void SetTextureScale(const std::string& property, Vector2 scale) { scales_[property] = scale; }
 
   Color color() const { return GetColor("_Color"); }
   void SetColor(const Color& c) { SetColor("_Color", c); }
@@ -43,6 +45,7 @@ class Material {
   std::map<std::string, Color> colors_;
   std::map<std::string, Texture> textures_;
   std::map<std::string, Vector2> offsets_;
+  std::map<std::string, Vector2> scales_;
 };
 
 // The engine's material assets.

@@ -4,6 +4,7 @@
 
 class ParticleSystem : public Behaviour {
  public:
+  bool loop = true;  // the main module's looping switch
   void Play() {
     playing_ = true;
     playCount_++;

@@ -1,5 +1,6 @@
 #pragma once
 // What draws an object: its shared materials (assets, see Material.h) and a switch.
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -10,6 +11,15 @@ class Renderer : public Behaviour {
   // Assets that live as long as the engine; empty slots are allowed.
   std::vector<Material*> sharedMaterials;
   Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
+  // This renderer's own copy of its first material, made on first use, so changing it
+  // (a scrolling texture) leaves the shared asset alone. Null without a material.
+  Material* material() {
+    if (!instance_ && sharedMaterial()) instance_ = std::make_unique<Material>(*sharedMaterial());
+    return instance_.get();
+  }
+
+ private:
+  std::unique_ptr<Material> instance_;
 };
 
 class MeshRenderer : public Renderer {};

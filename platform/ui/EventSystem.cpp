@@ -65,17 +65,8 @@ EventSystem& EventSystem::current() { return Engine::Current().Subsystem<EventSy
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   std::vector<GameObject*> objects = engine_.Objects();
-  // Drawing order: parents before children, siblings in order; later is drawn on top.
-  std::unordered_map<const GameObject*, int> drawn;
-  std::function<void(GameObject&)> visit = [&](GameObject& go) {
-    drawn[&go] = static_cast<int>(drawn.size());
-    for (Transform* child : go.transform().children()) visit(child->gameObject());
-  };
-  for (GameObject* go : objects)
-    if (!go->transform().parent()) visit(*go);
-
   struct Hit {
-    std::tuple<int, int, int> order;
+    std::tuple<int, int, int> order;  // canvas kind, sorting order, drawing order
     GameObject* go;
   };
   std::vector<Hit> hits;
@@ -86,9 +77,20 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     if (!rt || !canvas || !canvas->enabled()) continue;
     Canvas* root = canvas->rootCanvas();
     if (!root->enabled() || !GroupsBlockRaycasts(*go) || !rt->ContainsScreenPoint(screenPoint)) continue;
-    hits.push_back({{KindRank(root->renderMode), canvas->EffectiveSortingOrder(), drawn[go]}, go});
+    hits.push_back({{KindRank(root->renderMode), canvas->EffectiveSortingOrder(), 0}, go});
   }
-  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.order > b.order; });
+  if (hits.size() > 1) {
+    // Drawing order: parents before children, siblings in order; later is drawn on top.
+    std::unordered_map<const GameObject*, int> drawn;
+    std::function<void(GameObject&)> visit = [&](GameObject& go) {
+      drawn[&go] = static_cast<int>(drawn.size());
+      for (Transform* child : go.transform().children()) visit(child->gameObject());
+    };
+    for (GameObject* go : objects)
+      if (!go->transform().parent()) visit(*go);
+    for (Hit& h : hits) std::get<2>(h.order) = drawn[h.go];
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.order > b.order; });
+  }
 
   std::vector<RaycastResult> out;
   for (const Hit& h : hits) out.push_back({h.go, true, 0, h.go->transform().position(), screenPoint});

@@ -38,7 +38,8 @@ class RectTransform : public Behaviour {
 
   Vector2 anchoredPosition();
   void SetAnchoredPosition(Vector2 p);
-  // Anchors on a span of the parent, the rectangle filling it less `inset` on each side.
+  // Anchors on a span of the parent, the rectangle filling it less `inset` on each side,
+  // its pivot in the middle.
   void Stretch(Vector2 min, Vector2 max, float inset = 0);
 
   // Around the pivot, in the element's own units.

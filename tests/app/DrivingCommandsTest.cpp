@@ -13,6 +13,7 @@
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -142,4 +143,31 @@ TEST_F(DrivingCommandsTest, PlaceAndDriveToRefuseBadLinesAndUnreachableGoals) {
   EXPECT_EQ(Play("drive to 50 0 80\n").rfind("test.txt:1: the car did not reach 50 0: it stopped ", 0), 0u);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(DrivingCommandsTest, PlaceSetsThePlayersCarDownAtRest) {
+  AddGround();
+  CarController* car = AddCar("Mine", "Player", {0, 0, 0});
+  EXPECT_EQ(Play("drive 1 0\nwait 2\nplace car 10 0.5 -20 90\n"), "");
+  EXPECT_EQ(car->transform().position(), (Vector3{10, 0.5f, -20}));
+  EXPECT_NEAR(car->transform().eulerAngles().y, 90, 1e-3f);
+  EXPECT_EQ(car->rigid()->velocity(), Vector3::zero());
+  const std::string usage = "test.txt:1: place car needs X, Y, Z and a heading YAW in degrees\n";
+  for (const char* line : {"place car 1 2 3", "place car 1 2 3 0 5", "place car 1 2 3 720", "place car a 2 3 0"})
+    EXPECT_EQ(Play(std::string(line) + "\n"), usage) << line;
+}
+
+TEST_F(DrivingCommandsTest, TimeScaleAndCountExpectations) {
+  Time::SetTimeScale(0.2f);
+  EXPECT_EQ(Play("expect timescale 0.2\n"), "");
+  EXPECT_EQ(Play("expect timescale 1\n"), "test.txt:1: the time scale is 0.200, not 1\n");
+  EXPECT_EQ(Play("expect timescale\n"), "test.txt:1: expect timescale needs a time scale\n");
+  GameObject::Create("Cone");
+  GameObject::Create("Cone");
+  GameObject::Create("Cone")->SetActive(false);
+  EXPECT_EQ(Play("expect count Cone 2\n"), "");
+  EXPECT_EQ(Play("expect count Cone 3\n"), "test.txt:1: 2 active objects are named 'Cone', not 3\n");
+  EXPECT_EQ(Play("expect count Cone\n"), "test.txt:1: expect count needs an object name and a count\n");
+}
 }  // namespace

@@ -13,7 +13,11 @@ class WorldTest : public EngineTest {
  protected:
   static constexpr int kGamePlay = 2;
 
-  WorldTest() { scenes::RegisterAll(*engine); }
+  WorldTest() {
+    scenes::RegisterAll(*engine);
+    // The menu's first-run default the world relies on: an intact car.
+    PlayerPrefs::SetFloat("CarDamageValue", 1);
+  }
 
   // Builds the world (its objects awake, nothing started yet) and returns the hub, so a
   // test can still change scene data before the start-up sequence runs.

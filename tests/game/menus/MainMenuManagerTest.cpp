@@ -143,6 +143,14 @@ TEST_F(MainMenuTest, EveryStartClearsTheHandOverKeysAndResetsTime) {
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 
+TEST_F(MainMenuTest, EveryStartEndsAnArcadeVisitThatAKilledGameLeftOpen) {
+  PlayerPrefs::SetInt("isAcradeGame", 1);
+  PlayerPrefs::SetInt("AcradeGameAds", 1);
+  OpenMenu();
+  EXPECT_EQ(PlayerPrefs::GetInt("isAcradeGame", -1), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("AcradeGameAds", -1), 0);
+}
+
 TEST_F(MainMenuTest, TheRateUsButtonHidesOnlyWhenCarElevenIsOwned) {
   struct Case {
     std::optional<int> car11;

@@ -250,10 +250,10 @@ TEST_F(MainMenuStartTest, TheArcadeShortcutsTurnToPortraitAndLoadThreeSecondsLat
 
 TEST_F(MainMenuStartTest, AnArcadeShortcutToAMissingSceneIsLoggedAndLeavesTheMenuUsable) {
   OpenMenu();
-  Menu().Scene(9);
+  Menu().Scene(99);
   Seconds(3.1);
   EXPECT_EQ(SceneName(), "MainMenu");
-  EXPECT_TRUE(Logged("Scene with build index 9 couldn't be loaded because it is not in the build table."));
+  EXPECT_TRUE(Logged("Scene with build index 99 couldn't be loaded because it is not in the build table."));
   EXPECT_FALSE(Menu().IsStarting());
 }
 

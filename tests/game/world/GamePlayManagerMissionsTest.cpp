@@ -181,6 +181,7 @@ TEST_F(LevelTest, APoliceChaseOpensWithTheArrestIntroInsteadOfTheCount) {
   EXPECT_FALSE(hub->animationObject->activeSelf());
   EXPECT_TRUE(hub->maincam->enabled());
   EXPECT_TRUE(Logged("Start Chasing 1"));
+  EXPECT_TRUE(CarManager()->isPoliceChasing);
   EXPECT_FALSE(Car()->GetComponent<Rigidbody>()->isKinematic());
 }
 

@@ -401,8 +401,10 @@ TEST_F(WorldTest, SmallOperationsOfTheHub) {
 
   hub.MobileOnOff(true);
   EXPECT_TRUE(hub.tpsPlayer->GetComponent<Animator>()->GetBool("isMobile"));
+  EXPECT_EQ(hub.tpsPlayer->GetComponent<Animator>()->GetLayerWeight(6), 1);  // the phone layer
   hub.MobileOnOff(false);
   EXPECT_FALSE(hub.tpsPlayer->GetComponent<Animator>()->GetBool("isMobile"));
+  EXPECT_EQ(hub.tpsPlayer->GetComponent<Animator>()->GetLayerWeight(6), 0);
 
   hub.TrafficActive(false);
   EXPECT_FALSE(hub.trafficCarsContainer->activeSelf());

@@ -1,0 +1,21 @@
+#pragma once
+// Small steps on scene references that the hall and villa code repeats; a missing object
+// is skipped (and said so where a scene is expected to have it).
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace world {
+inline void Show(const Ref<GameObject>& object, bool show) {
+  if (GameObject* go = object.get()) go->SetActive(show);
+}
+
+// Puts `object` at the marker's position and rotation.
+inline void PlaceAt(const Ref<GameObject>& object, const Ref<GameObject>& marker, const std::string& what) {
+  if (!object || !marker) {
+    Debug::LogWarning("GamePlayManager: cannot place the " + what + "; skipped.");
+    return;
+  }
+  object->transform().SetPositionAndRotation(marker->transform().position(), marker->transform().rotation());
+}
+}  // namespace world
