@@ -1,8 +1,9 @@
 // The open world: its frame cost after one and after sixty simulated minutes of one run,
 // with the football pushed under the ground as if placed inside a building (a body that
 // falls for ever makes every later step dearer; the ratio of both costs should stay near
-// 1); and how much faster than real time the "GamePlay" scene runs with traffic on its
-// streets (simulated seconds per wall second, on one core).
+// 1); and how much faster than real time the "GamePlay" scene runs in free ride with its
+// full street life (its traffic and pedestrians), alone and with 40 more AI cars
+// (simulated seconds per wall second, on one core, at the game's own physics step).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,8 +69,8 @@ BENCHMARK(WorldFrameAfterOneAndSixtyMinutes)->Iterations(1)->Unit(benchmark::kSe
 }  // namespace
 
 namespace {
-// Until the city has traffic of its own, AI cars lap the four blocks around the villa,
-// ten to a block, on the inner side of the streets.
+// Besides the street life, AI cars may lap the four blocks around the villa, ten to a
+// block, on the inner side of the streets.
 constexpr int kCarsPerBlock = 10;
 constexpr float kBlock = 100;  // the street grid's spacing
 constexpr float kInset = 4;    // from the street's middle
@@ -102,8 +103,11 @@ void GamePlayRealTimeFactor(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
   Engine engine;
   scenes::RegisterAll(engine);
-  // Free ride: no level's slow motion or timer.
+  // Free ride (no level's slow motion or timer) on a large device, so the street life
+  // spawns in full, with an undamaged car.
+  engine.device().systemMemoryMB = 8192;
   PlayerPrefs::SetInt("modeselected", GamePlayManager::kModeFreeRide);
+  PlayerPrefs::SetFloat("CarDamageValue", 1);
   const int scene = engine.SceneIndex("GamePlay");
   if (scene < 0 || !engine.LoadSceneNow(scene)) {
     state.SkipWithError("the GamePlay scene did not load");
@@ -113,11 +117,11 @@ void GamePlayRealTimeFactor(benchmark::State& state) {
   PhysicsWorld* physics = engine.FindSubsystem<PhysicsWorld>();
   const int bodiesBefore = physics ? physics->bodyCount() : 0;
   const std::vector<CarController*> traffic = PlaceTraffic(cars);
-  engine.Advance(5, kFramesPerSecond);  // the traffic gets going
   if (!physics || physics->bodyCount() != bodiesBefore + cars) {
-    state.SkipWithError("the traffic's cars did not join the physics world");
+    state.SkipWithError("the placed cars did not join the physics world");
     return;
   }
+  engine.Advance(5, kFramesPerSecond);  // the traffic gets going
   for (auto _ : state) {
     const double secondsPerFrame = FrameCost(engine);
     state.counters["realtime_factor"] = 1 / (secondsPerFrame * kFramesPerSecond);
@@ -128,6 +132,7 @@ void GamePlayRealTimeFactor(benchmark::State& state) {
   for (CarController* car : traffic) speeds += car->speed();
   state.counters["traffic_kmh"] = traffic.empty() ? 0 : speeds / static_cast<float>(traffic.size());
   state.counters["time_scale"] = Time::timeScale();
+  state.counters["bodies"] = physics->bodyCount();
 }
 BENCHMARK(GamePlayRealTimeFactor)->Arg(0)->Arg(40)->Iterations(1)->Unit(benchmark::kSecond);
 
