@@ -163,6 +163,13 @@ std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
     float now = Time::timeScale();
     return std::fabs(now - scale) <= 1e-6 ? "" : "the time scale is " + Format::Fixed(now, 6) + ", not " + sub.words[0];
   }
+  if (what == "orientation") {
+    static const char* const names[] = {"portrait", "portrait-upside-down", "landscape-left", "landscape-right",
+                                        "auto-rotation"};
+    if (sub.words.size() != 1) return "expect orientation needs one of portrait, landscape-left, ...";
+    const char* now = names[static_cast<int>(Screen::orientation())];
+    return sub.words[0] == now ? "" : std::string("the screen is ") + now + ", not " + sub.words[0];
+  }
   if (what == "log") {
     if (rest.empty()) return "expect log needs a text";
     return game.engine().log().Contains(name) ? "" : "no log line so far contains \"" + name + "\"";

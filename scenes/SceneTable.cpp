@@ -15,7 +15,7 @@ const SceneEntry kTable[] = {
     {"CarPickMeUp", Empty},
     {"ParkingJamGame", Empty},
     // The rest of the casino hall's mini-games.
-    {"CrashyRacing", Empty},
+    {"CrashyRacing", BuildCrashyRacing},
     {"Solitaire", Empty},
     {"Roulette", Empty},
     {"Menu", BuildBilliardMenu},

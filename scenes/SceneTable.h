@@ -14,6 +14,7 @@ std::vector<std::string> Names();
 void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"
 void BuildGamePlay();   // 2 "GamePlay"
+void BuildCrashyRacing();   // 5 "CrashyRacing"
 void BuildBilliardMenu();   // 8 "Menu"
 void BuildBilliardGame();   // 9 "GameScene"
 void BuildBilliardLogin();  // 10 "LoginSplash"

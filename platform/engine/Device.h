@@ -17,7 +17,10 @@ struct DeviceState {
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
   int screenWidth = 1920;
   int screenHeight = 1080;
-  int targetFrameRate = -1;
+  int targetFrameRate = 30;  // a phone's default
+  // The device's clock: seconds since 1970 (UTC) when the engine started; it then runs
+  // with unscaled time.
+  double clockAtStart = 1798761600;  // 2027-01-01 00:00:00
   std::string version = "1.0";
   std::string productName = "City Car Driving";
   std::string identifier = "com.citydrive.game";
@@ -45,6 +48,14 @@ class Screen {
   static void SetOrientation(ScreenOrientation o);
   static int width();
   static int height();
+};
+
+// The device's date and time, in whole and part seconds since 1970 (UTC).
+class DeviceClock {
+ public:
+  static double Now();
+  // Puts the clock at `secondsSince1970` now; it runs on from there.
+  static void Set(double secondsSince1970);
 };
 
 class SystemInfo {

@@ -82,3 +82,20 @@ Vector3 Quaternion::eulerAngles() const {
   auto wrap = [](float deg) { return deg < 0 ? deg + 360.0f : deg; };
   return {wrap(pitch * Mathf::Rad2Deg), wrap(yaw * Mathf::Rad2Deg), wrap(roll * Mathf::Rad2Deg)};
 }
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::fmax(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vector3 change = current - target;
+  Vector3 temp = (velocity + change * omega) * deltaTime;
+  velocity = (velocity - temp * omega) * decay;
+  Vector3 result = target + (change + temp) * decay;
+  // Past the target: stop on it.
+  if (Vector3::Dot(target - current, result - target) > 0) {
+    result = target;
+    velocity = Vector3::zero();
+  }
+  return result;
+}

@@ -74,8 +74,20 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  // Critically damped approach to `target` that takes about `smoothTime` seconds; `velocity`
+  // carries the motion from one call to the next. Never overshoots the target.
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 };
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+
+// An axis-aligned box in world space, as a renderer reports what it covers.
+struct Bounds {
+  Vector3 center;
+  Vector3 size;
+  Vector3 extents() const { return size * 0.5f; }
+  Vector3 min() const { return center - extents(); }
+  Vector3 max() const { return center + extents(); }
+};
 
 // A half line: where it starts and the way it goes (kept normalised).
 struct Ray {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 
 class RandomState : public EngineSubsystem {
  public:
@@ -21,4 +22,8 @@ class Random {
   static int Range(int min, int maxExclusive);
   // A float from min to max, both included.
   static float Range(float min, float max);
+  // A uniform value from 0 to 1, both included.
+  static float value() { return Range(0.0f, 1.0f); }
+  // A point drawn evenly from inside the sphere of radius 1.
+  static Vector3 insideUnitSphere();
 };

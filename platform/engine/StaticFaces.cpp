@@ -32,6 +32,9 @@ void Application::SetTargetFrameRate(int fps) { E().device().targetFrameRate = f
 void Application::OpenURL(const std::string& url) { Debug::Log("[browser] open " + url); }
 void Application::Quit() { Debug::Log("[app] quit"); }
 
+double DeviceClock::Now() { return E().device().clockAtStart + C().unscaledTime; }
+void DeviceClock::Set(double secondsSince1970) { E().device().clockAtStart = secondsSince1970 - C().unscaledTime; }
+
 int Screen::sleepTimeout() { return E().device().sleepTimeout; }
 void Screen::SetSleepTimeout(int value) { E().device().sleepTimeout = value; }
 ScreenOrientation Screen::orientation() { return E().device().orientation; }

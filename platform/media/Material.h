@@ -19,6 +19,8 @@ class Material {
  public:
   explicit Material(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
+  const std::string& shader() const { return shader_; }
+  void SetShader(std::string shader) { shader_ = std::move(shader); }
 
   // Properties by shader name; "_Color" and "_MainTex" are the main ones.
   Color GetColor(const std::string& property) const;
@@ -42,6 +44,7 @@ class Material {
 
  private:
   std::string name_;
+  std::string shader_ = "Standard";
   std::map<std::string, Color> colors_;
   std::map<std::string, Texture> textures_;
   std::map<std::string, Vector2> offsets_;

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/media/Material.h"
+
+struct Mesh;
 
 class Renderer : public Behaviour {
  public:
+  // What it covers in the world, as the scene places it.
+  Bounds bounds;
   // Assets that live as long as the engine; empty slots are allowed.
   std::vector<Material*> sharedMaterials;
   Material* sharedMaterial() const { return sharedMaterials.empty() ? nullptr : sharedMaterials.front(); }
@@ -23,3 +28,9 @@ class Renderer : public Behaviour {
 };
 
 class MeshRenderer : public Renderer {};
+
+// The mesh an object shows; a shared asset, so several objects may show one.
+class MeshFilter : public Behaviour {
+ public:
+  std::shared_ptr<const Mesh> sharedMesh;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class GameState { Prepare, Playing, Paused, PreGameOver, GameOver };
