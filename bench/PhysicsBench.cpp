@@ -1,8 +1,14 @@
 // One physics step of a city: 1 player car, 100 AI cars and 200 static colliders at the
 // driving step of 0.005 s, through our layer (the whole engine frame: car controllers, AI
 // drivers, wheels, callbacks) and, in the same run, the same bodies in a bare Bullet world
-// with the same suspension rays done by hand. The counters give both per-step times and
-// their ratio.
+// with the same suspension rays done by hand. The bare rays are the very ray test our
+// wheels make (the physics layer's own: one broadphase query per car for its four rays,
+// an exact slab test for boxes and Bullet's GJK cast for other shapes, the car's own
+// shapes passed before the narrowphase, the closest hit kept), so the work below our layer is the same on both
+// sides and the ratio is what our layer adds. The same pair of worlds with half the AI cars gives the cost of one more
+// car on each side. Steps of all four worlds are interleaved, so load on the machine falls
+// on every side alike.
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -16,12 +22,17 @@
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+// The benchmark alone reaches inside the physics layer: for the very same ray test.
+#include "platform/physics/internal/RayTest.h"
 
 namespace {
 constexpr float kStep = 0.005f;
-constexpr int kGrid = 10;          // 10 x 10 AI cars, 30 m apart
+constexpr int kGrid = 10;          // up to 10 x 10 AI cars, 30 m apart
 constexpr float kSpacing = 30;
 constexpr int kStatics = 200;
+constexpr int kAICars = kGrid * kGrid;
+constexpr int kFewerAICars = kAICars / 2;
 
 Vector3 CarSpot(int i) { return {static_cast<float>(i % kGrid) * kSpacing, 0, static_cast<float>(i / kGrid) * kSpacing}; }
 // Buildings between the cars' laps: two per grid cell.
@@ -32,8 +43,9 @@ Vector3 StaticSpot(int i) {
 
 struct OurWorld {
   Engine engine;
-  OurWorld() {
-    engine.AddScene("Bench", [] {
+  int aiCars;
+  explicit OurWorld(int cars) : aiCars(cars) {
+    engine.AddScene("Bench", [cars] {
       GameObject* ground = GameObject::Create("Ground");
       ground->transform().SetPosition({150, -1, 150});
       ground->AddComponent<BoxCollider>()->SetSize({2000, 2, 2000});
@@ -46,7 +58,7 @@ struct OurWorld {
       player->SetTag("Player");
       player->transform().SetPosition({-30, 0, 0});
       BuildCar(*player)->OverrideInputs({0.5f, 0.2f, 0, 0});
-      for (int i = 0; i < kGrid * kGrid; ++i) {
+      for (int i = 0; i < cars; ++i) {
         GameObject* go = GameObject::Create("AICar");
         Vector3 at = CarSpot(i);
         go->transform().SetPosition(at);
@@ -59,7 +71,24 @@ struct OurWorld {
     engine.LoadSceneNow(0);
     Time::SetFixedDeltaTime(kStep);
   }
+  // Every car a body and every building a collider, or the figures would mean nothing.
+  bool Complete() {
+    PhysicsWorld* world = engine.FindSubsystem<PhysicsWorld>();
+    return world && world->bodyCount() == aiCars + 1 && world->colliderCount() == (aiCars + 1) * 5 + kStatics + 1;
+  }
   void Step() { engine.Frame(kStep); }
+};
+
+// The same ray test as our wheels make.
+struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
+  const btCollisionObject* self;
+  WheelRay(const btVector3& from, const btVector3& to, const btCollisionObject* car)
+      : ClosestRayResultCallback(from, to), self(car) {
+    m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+  }
 };
 
 struct BareCar {
@@ -79,12 +108,12 @@ struct BareWorld {
   std::vector<std::unique_ptr<btCollisionObject>> statics;
   std::vector<BareCar> cars;
 
-  BareWorld() {
+  explicit BareWorld(int aiCars) {
     world.setGravity(btVector3(0, -9.81f, 0));
     AddStatic(groundShape, {150, -1, 150});
     for (int i = 0; i < kStatics; ++i) AddStatic(buildingShape, StaticSpot(i));
     AddCar({-30, 0, 0});
-    for (int i = 0; i < kGrid * kGrid; ++i) AddCar(CarSpot(i));
+    for (int i = 0; i < aiCars; ++i) AddCar(CarSpot(i));
   }
   ~BareWorld() {
     for (auto& c : cars) world.removeRigidBody(c.body.get());
@@ -108,24 +137,37 @@ struct BareWorld {
     world.addRigidBody(car.body.get());
     cars.push_back(std::move(car));
   }
-  // Four suspension rays and springs per car, and a gentle push forward.
+  physics_detail::RayBatch rays;
+  // Four suspension rays and springs per car (one broadphase query for the four, as our
+  // wheels make it), and a gentle push forward.
   void Step() {
     for (BareCar& car : cars) {
       btRigidBody& b = *car.body;
       const btTransform& t = b.getWorldTransform();
       btVector3 up = t.getBasis().getColumn(1);
+      btVector3 mounts[4], ends[4];
+      btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+      int n = 0;
       for (float x : {-0.775f, 0.775f})
         for (float z : {-1.3f, 1.3f}) {
-          btVector3 mount = t * btVector3(x, -0.01f, z);
-          btVector3 end = mount - up * 0.54f;
-          btCollisionWorld::ClosestRayResultCallback ray(mount, end);
-          world.rayTest(mount, end, ray);
-          if (!ray.hasHit()) continue;
-          float compression = std::clamp(0.54f * (1 - ray.m_closestHitFraction), 0.0f, 0.2f);
-          btVector3 at = ray.m_hitPointWorld - b.getCenterOfMassPosition();
-          float damper = -b.getVelocityInLocalPoint(at).dot(up) * 4000;
-          b.applyForce(up * (compression * 34000 + damper), at);
+          mounts[n] = t * btVector3(x, -0.01f, z);
+          ends[n] = mounts[n] - up * 0.54f;
+          for (const btVector3& p : {mounts[n], ends[n]}) {
+            lo.setMin(p);
+            hi.setMax(p);
+          }
+          ++n;
         }
+      rays.Gather(world, lo, hi);
+      for (int i = 0; i < n; ++i) {
+        WheelRay ray(mounts[i], ends[i], &b);
+        rays.RayTest(mounts[i], ends[i], ray);
+        if (!ray.hasHit()) continue;
+        float compression = std::clamp(0.54f * (1 - ray.m_closestHitFraction), 0.0f, 0.2f);
+        btVector3 at = ray.m_hitPointWorld - b.getCenterOfMassPosition();
+        float damper = -b.getVelocityInLocalPoint(at).dot(up) * 4000;
+        b.applyForce(up * (compression * 34000 + damper), at);
+      }
       b.applyCentralForce(t.getBasis().getColumn(2) * 2000);
     }
     world.stepSimulation(kStep, 0, kStep);
@@ -133,14 +175,21 @@ struct BareWorld {
 };
 
 void PhysicsStepOursVersusBareBullet(benchmark::State& state) {
-  OurWorld ours;
-  BareWorld bare;
+  OurWorld ours(kAICars), oursFewer(kFewerAICars);
+  if (!ours.Complete() || !oursFewer.Complete()) {
+    state.SkipWithError("the benchmark's world did not build: some cars or buildings are missing from the physics");
+    return;
+  }
+  BareWorld bare(kAICars), bareFewer(kFewerAICars);
   for (int i = 0; i < 200; ++i) {  // let the cars settle on their wheels
     ours.Step();
     bare.Step();
+    oursFewer.Step();
+    bareFewer.Step();
   }
   using Clock = std::chrono::steady_clock;
-  double oursSeconds = 0, bareSeconds = 0;
+  auto seconds = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+  double oursSeconds = 0, bareSeconds = 0, oursFewerSeconds = 0, bareFewerSeconds = 0;
   long long steps = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
@@ -148,14 +197,25 @@ void PhysicsStepOursVersusBareBullet(benchmark::State& state) {
     auto t1 = Clock::now();
     bare.Step();
     auto t2 = Clock::now();
-    oursSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    oursFewer.Step();
+    auto t3 = Clock::now();
+    bareFewer.Step();
+    auto t4 = Clock::now();
+    oursSeconds += seconds(t0, t1);
+    bareSeconds += seconds(t1, t2);
+    oursFewerSeconds += seconds(t2, t3);
+    bareFewerSeconds += seconds(t3, t4);
     ++steps;
   }
-  if (steps == 0 || bareSeconds <= 0) return;
-  state.counters["ours_us_per_step"] = oursSeconds / static_cast<double>(steps) * 1e6;
-  state.counters["bare_us_per_step"] = bareSeconds / static_cast<double>(steps) * 1e6;
+  if (steps == 0 || bareSeconds <= 0 || bareSeconds <= bareFewerSeconds) return;
+  const double perStep = 1e6 / static_cast<double>(steps);
+  const double extraCars = kAICars - kFewerAICars;
+  state.counters["ours_us_per_step"] = oursSeconds * perStep;
+  state.counters["bare_us_per_step"] = bareSeconds * perStep;
   state.counters["ratio"] = oursSeconds / bareSeconds;
+  state.counters["ours_us_per_extra_car"] = (oursSeconds - oursFewerSeconds) * perStep / extraCars;
+  state.counters["bare_us_per_extra_car"] = (bareSeconds - bareFewerSeconds) * perStep / extraCars;
+  state.counters["extra_car_ratio"] = (oursSeconds - oursFewerSeconds) / (bareSeconds - bareFewerSeconds);
 }
 BENCHMARK(PhysicsStepOursVersusBareBullet)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #pragma once
 // Components: what sits on a game object. Behaviour adds the enabled flag, the engine's
 // callbacks, routines and delayed calls by name.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,9 +50,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the engine that a class does not define the hook, so the frame
+  // stops calling it on that component.
+  virtual void Update() { undefinedHooks_ |= 1u << kUpdateHook; }
+  virtual void FixedUpdate() { undefinedHooks_ |= 1u << kFixedUpdateHook; }
+  virtual void LateUpdate() { undefinedHooks_ |= 1u << kLateUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -97,13 +101,24 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
-  size_t slot_ = 0;  // index in the engine's behaviour list
-  std::unordered_map<std::string, std::function<void()>> callables_;
-  std::unordered_map<std::string, std::function<Routine()>> routines_;
-  std::unordered_map<std::string, std::vector<long long>> namedRoutines_;
+  unsigned char undefinedHooks_ = 0;  // bits by FrameHook
+  // Indexes in the engine's behaviour list and in each of its hook lists; narrow, so that
+  // a behaviour's own fields begin within its first cache line or two.
+  uint32_t slot_ = 0;
+  uint32_t hookSlots_[kFrameHookCount] = {};
+  // What is called by name, kept apart (made on first use): the frame walks every
+  // behaviour, and a small one takes fewer cache lines.
+  struct ByName {
+    std::unordered_map<std::string, std::function<void()>> callables;
+    std::unordered_map<std::string, std::function<Routine()>> routines;
+    std::unordered_map<std::string, std::vector<long long>> namedRoutines;
+  };
+  std::unique_ptr<ByName> byName_;
+  ByName& byName();
 };

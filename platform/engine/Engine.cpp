@@ -12,6 +12,7 @@ constexpr double kTimeEpsilon = 1e-9;
 constexpr int kMaxFixedSteps = 8;
 // Objects that unload callbacks keep creating are dropped without callbacks after this.
 constexpr int kMaxUnloadRounds = 8;
+constexpr size_t kPrefetchAhead = 32;
 }  // namespace
 
 struct Engine::RoutineEntry {
@@ -62,6 +63,7 @@ Engine::~Engine() {
     if (objects_[i]) DeleteObject(objects_[i].get());
   objects_.clear();
   subsystemOrder_.clear();
+  subsystemBySlot_.clear();
   subsystems_.clear();
   g_current = previous_;
 }
@@ -203,8 +205,12 @@ GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 void Engine::OnAttached(Component& component) {
   auto* b = dynamic_cast<Behaviour*>(&component);
   if (!b) return;
-  b->slot_ = behaviours_.size();
+  b->slot_ = static_cast<uint32_t>(behaviours_.size());
   behaviours_.push_back(b);
+  for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+    b->hookSlots_[h] = static_cast<uint32_t>(hooks_[h].size());
+    hooks_[h].push_back(b);
+  }
   if (!buildingScene_ && !instantiating_) WakeIfReady(*b);
 }
 
@@ -278,7 +284,18 @@ void Engine::OnEnabledChanged(Behaviour& b) {
 }
 
 void Engine::OnBehaviourDestroyed(Behaviour& b) {
-  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) behaviours_[b.slot_] = nullptr;
+  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) {
+    behaviours_[b.slot_] = nullptr;
+    behaviourHoles_ = true;
+  }
+  for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+    std::vector<Behaviour*>& list = hooks_[h];
+    size_t slot = b.hookSlots_[h];
+    if (slot < list.size() && list[slot] == &b) {
+      list[slot] = nullptr;
+      hookHoles_[h] = true;
+    }
+  }
 }
 
 void Engine::Destroy(Object* target, float delay) {
@@ -349,7 +366,10 @@ void Engine::DeleteObject(GameObject* go) {
       CancelInvokes(*b, nullptr);
     }
   // Children are deleted by the caller; drop the links so no one follows them.
-  for (Transform* child : go->transform_.children_) child->parent_ = nullptr;
+  for (Transform* child : go->transform_.children_) {
+    child->parent_ = nullptr;
+    child->MarkChanged();
+  }
   go->transform_.children_.clear();
   if (Transform* p = go->transform_.parent_) {
     auto& siblings = p->children_;
@@ -357,6 +377,7 @@ void Engine::DeleteObject(GameObject* go) {
     go->transform_.parent_ = nullptr;
   }
   objects_[go->slot_].reset();
+  objectHoles_ = true;
 }
 
 void Engine::DontDestroyOnLoad(Object* target) {
@@ -503,12 +524,29 @@ void Engine::RunDueInvokes() {
 
 // ---------------------------------------------------------------- frame
 
+// Behaviours attached meanwhile wait for the next frame.
 template <class F>
-void Engine::ForEachRunning(F&& f) {
-  size_t n = behaviours_.size();
+void Engine::RunHook(int hook, F&& call) {
+  std::vector<Behaviour*>& list = hooks_[hook];
+  const unsigned bit = 1u << hook;
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->enableNotified_) f(*b);
+    // The next behaviours are fetched while this one runs: with many components the walk
+    // is otherwise bound by memory latency.
+    if (i + kPrefetchAhead < n) {
+      if (const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead])) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + 64);  // a behaviour's own fields follow the base's
+      }
+    }
+    Behaviour* b = list[i];
+    if (!b || !b->started_ || !b->enableNotified_) continue;
+    call(*b);
+    // Still in its slot, so still alive: a class without the hook leaves the list.
+    if (list[i] == b && (b->undefinedHooks_ & bit)) {
+      list[i] = nullptr;
+      hookHoles_[hook] = true;
+    }
   }
 }
 
@@ -543,7 +581,7 @@ void Engine::Frame(double unscaledSeconds) {
     clock_.fixedTime += clock_.fixedDeltaTime;
     clock_.fixedStepCount++;
     clock_.inFixedStep = true;
-    ForEachRunning([](Behaviour& b) { b.FixedUpdate(); });
+    RunHook(Behaviour::kFixedUpdateHook, [](Behaviour& b) { b.FixedUpdate(); });
     // By index: a callback may create a subsystem.
     for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->FixedStep(clock_.fixedDeltaTime);
     ResumeRoutines(DueAfterFixedStep);
@@ -554,11 +592,11 @@ void Engine::Frame(double unscaledSeconds) {
 
   RunPendingStarts();
   for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->BeforeUpdate();
-  ForEachRunning([](Behaviour& b) { b.Update(); });
+  RunHook(Behaviour::kUpdateHook, [](Behaviour& b) { b.Update(); });
   ResumeRoutines(DueInFrame);
   RunDueInvokes();
   for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->FrameUpdate();
-  ForEachRunning([](Behaviour& b) { b.LateUpdate(); });
+  RunHook(Behaviour::kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
   ResumeRoutines(DueAtEndOfFrame);
   RunTimedDestroys();
   ProcessDestroyQueue();
@@ -582,8 +620,23 @@ void Engine::Advance(double seconds, double fps) {
 void Engine::Compact() {
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; });
   std::erase_if(invokes_, [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled; });
-  std::erase(objects_, nullptr);
-  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
-  std::erase(behaviours_, nullptr);
-  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  // Slots are rewritten only after a removal: touching every object each frame would cost
+  // as much as the frame itself in a large world.
+  if (objectHoles_) {
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    objectHoles_ = false;
+  }
+  if (behaviourHoles_) {
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<uint32_t>(i);
+    behaviourHoles_ = false;
+  }
+  for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+    if (!hookHoles_[h]) continue;
+    std::vector<Behaviour*>& list = hooks_[h];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = static_cast<uint32_t>(i);
+    hookHoles_[h] = false;
+  }
 }

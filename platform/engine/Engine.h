@@ -77,22 +77,33 @@ class Engine {
 
   template <class T>
   T& Subsystem() {
-    auto it = subsystems_.find(std::type_index(typeid(T)));
-    if (it != subsystems_.end()) return static_cast<T&>(*it->second);
+    if (T* found = FindSubsystem<T>()) return *found;
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
     subsystems_.emplace(std::type_index(typeid(T)), std::move(owned));
     subsystemOrder_.push_back(&ref);
+    const size_t slot = SubsystemSlot<T>();
+    if (subsystemBySlot_.size() <= slot) subsystemBySlot_.resize(slot + 1, nullptr);
+    subsystemBySlot_[slot] = &ref;
     return ref;
   }
+  // Asked for many times per physics step: found by a small number given to each type.
   template <class T>
   T* FindSubsystem() {
-    auto it = subsystems_.find(std::type_index(typeid(T)));
-    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = SubsystemSlot<T>();
+    return slot < subsystemBySlot_.size() ? static_cast<T*>(subsystemBySlot_[slot]) : nullptr;
   }
 
   // Every live object, in creation order.
   std::vector<GameObject*> Objects() const;
+  // The first live object, in creation order, that `match` accepts; nothing is copied, so
+  // the game may look objects up every frame. `match` must not create or destroy objects.
+  template <class F>
+  GameObject* FindObject(F&& match) const {
+    for (const auto& o : objects_)
+      if (o && match(*o)) return o.get();
+    return nullptr;
+  }
 
   // Used by the platform's own types.
   GameObject* CreateObject(const std::string& name, Transform* parent);
@@ -132,7 +143,7 @@ class Engine {
   void DeleteObject(GameObject* go);
   void Compact();
   template <class F>
-  void ForEachRunning(F&& f);
+  void RunHook(int hook, F&& call);
 
   Clock clock_;
   LogSink log_;
@@ -145,6 +156,13 @@ class Engine {
   int instantiating_ = 0;  // >0 while a template is being filled
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Per frame hook, in attach order: the behaviours that may define it (a behaviour leaves
+  // a list once its class turns out not to define that hook).
+  std::vector<Behaviour*> hooks_[Behaviour::kFrameHookCount];
+  // Holes left by destruction or dropped hooks; only then are the lists compacted.
+  bool objectHoles_ = false;
+  bool behaviourHoles_ = false;
+  bool hookHoles_[Behaviour::kFrameHookCount] = {};
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
@@ -156,15 +174,21 @@ class Engine {
   long long nextRoutineId_ = 1;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSubsystem>> subsystems_;
   std::vector<EngineSubsystem*> subsystemOrder_;
+  std::vector<EngineSubsystem*> subsystemBySlot_;  // by SubsystemSlot, null where absent
+  static inline size_t subsystemTypes_ = 0;
+  template <class T>
+  static size_t SubsystemSlot() {
+    static const size_t slot = subsystemTypes_++;
+    return slot;
+  }
   Engine* previous_ = nullptr;
 };
 
 template <class T>
 T* Object::FindObjectOfType() {
-  for (GameObject* go : Engine::Current().Objects())
-    if (go->activeInHierarchy())
-      if (T* t = go->GetComponent<T>()) return t;
-  return nullptr;
+  T* found = nullptr;
+  Engine::Current().FindObject([&](GameObject& go) { return go.activeInHierarchy() && (found = go.GetComponent<T>()); });
+  return found;
 }
 
 template <class T>

@@ -34,15 +34,11 @@ void GameObject::SetActive(bool value) {
 void GameObject::OnParentChanged() { engine_.OnActiveChanged(*this); }
 
 GameObject* GameObject::Find(const std::string& name) {
-  for (GameObject* go : Engine::Current().Objects())
-    if (go->activeInHierarchy() && go->name_ == name) return go;
-  return nullptr;
+  return Engine::Current().FindObject([&](GameObject& go) { return go.activeInHierarchy() && go.name_ == name; });
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  for (GameObject* go : Engine::Current().Objects())
-    if (go->activeInHierarchy() && go->tag_ == tag) return go;
-  return nullptr;
+  return Engine::Current().FindObject([&](GameObject& go) { return go.activeInHierarchy() && go.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
@@ -83,14 +79,20 @@ CoroutineHandle Behaviour::StartCoroutine(Routine routine) {
   return gameObject().engine().StartRoutine(*this, std::move(routine));
 }
 
+Behaviour::ByName& Behaviour::byName() {
+  if (!byName_) byName_ = std::make_unique<ByName>();
+  return *byName_;
+}
+
 CoroutineHandle Behaviour::StartCoroutine(const std::string& routineName) {
-  auto it = routines_.find(routineName);
-  if (it == routines_.end()) {
+  auto& routines = byName().routines;
+  auto it = routines.find(routineName);
+  if (it == routines.end()) {
     Debug::LogError("Coroutine '" + routineName + "' couldn't be started: " + TypeName() + " has no such routine.");
     return {};
   }
   CoroutineHandle h = StartCoroutine(it->second());
-  if (h) namedRoutines_[routineName].push_back(h.id);
+  if (h) byName().namedRoutines[routineName].push_back(h.id);
   return h;
 }
 
@@ -99,15 +101,17 @@ void Behaviour::StopCoroutine(CoroutineHandle handle) {
 }
 
 void Behaviour::StopCoroutine(const std::string& routineName) {
-  auto it = namedRoutines_.find(routineName);
-  if (it == namedRoutines_.end()) return;
+  if (!byName_) return;
+  auto& named = byName_->namedRoutines;
+  auto it = named.find(routineName);
+  if (it == named.end()) return;
   for (long long id : it->second) gameObject().engine().StopRoutine(id);
-  namedRoutines_.erase(it);
+  named.erase(it);
 }
 
 void Behaviour::StopAllCoroutines() {
   gameObject().engine().StopRoutines(*this);
-  namedRoutines_.clear();
+  if (byName_) byName_->namedRoutines.clear();
 }
 
 void Behaviour::Invoke(const std::string& method, float delay) {
@@ -124,8 +128,9 @@ bool Behaviour::IsInvoking(const std::string& method) const { return gameObject(
 bool Behaviour::IsInvoking() const { return gameObject().engine().HasInvoke(*this, nullptr); }
 
 bool Behaviour::CallByName(const std::string& method) {
-  auto it = callables_.find(method);
-  if (it == callables_.end()) {
+  auto& callables = byName().callables;
+  auto it = callables.find(method);
+  if (it == callables.end()) {
     Debug::LogError("Trying to Invoke method: " + TypeName() + "." + method + " couldn't be called.");
     return false;
   }
@@ -134,11 +139,11 @@ bool Behaviour::CallByName(const std::string& method) {
 }
 
 void Behaviour::Callable(const std::string& method, std::function<void()> call) {
-  callables_[method] = std::move(call);
+  byName().callables[method] = std::move(call);
 }
 
 void Behaviour::CallableRoutine(const std::string& routineName, std::function<Routine()> start) {
-  routines_[routineName] = std::move(start);
+  byName().routines[routineName] = std::move(start);
 }
 
 // ---------------------------------------------------------------- Object statics

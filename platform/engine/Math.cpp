@@ -41,12 +41,6 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q;
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  Vector3 u{x, y, z};
-  Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
-}
-
 bool Quaternion::operator==(Quaternion o) const {
   float dot = x * o.x + y * o.y + z * o.z + w * o.w;
   return dot > 1.0f - 1e-6f || dot < -1.0f + 1e-6f;

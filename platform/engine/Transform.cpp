@@ -17,11 +17,17 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
+}
+
+std::uint64_t Transform::changeStamp() const {
+  std::uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  return stamp;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -51,6 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  MarkChanged();
   if (worldPositionStays) {
     SetPosition(p);
     SetRotation(r);

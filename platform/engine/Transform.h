@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,19 @@ class Transform {
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion r) { localRotation_ = r; }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
+  void SetLocalRotation(Quaternion r) {
+    localRotation_ = r;
+    MarkChanged();
+  }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   Vector3 right() const { return rotation() * Vector3::right(); }
@@ -43,7 +53,7 @@ class Transform {
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
   void Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }
-  void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+  void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
 
   Transform* parent() const { return parent_; }
@@ -59,10 +69,18 @@ class Transform {
   Transform* Find(const std::string& childName) const;
   bool IsChildOf(const Transform* ancestor) const;
 
+  // Rises whenever this transform or one of its parents is set: the world pose can only
+  // have changed when it has risen. Lets the physics skip objects that stand still.
+  std::uint64_t changeStamp() const;
+
  private:
   friend class GameObject;
   friend class Engine;  // unlinks a dying object
+  // One counter for every transform, so that a new parent's older changes still count.
+  static inline std::uint64_t lastStamp_ = 0;
+  void MarkChanged() { stamp_ = ++lastStamp_; }
   GameObject& owner_;
+  std::uint64_t stamp_ = ++lastStamp_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

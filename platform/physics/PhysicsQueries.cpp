@@ -9,6 +9,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "platform/physics/internal/RayTest.h"
+
 using namespace physics_detail;
 
 namespace {
@@ -42,7 +44,114 @@ int CopyOut(const std::vector<RaycastHit>& hits, std::span<RaycastHit> results, 
 }
 
 int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+
+// Where the segment from a to b (box space) enters the box of half extents `half`, as a
+// fraction of the segment, with the face's outward normal; false when it misses or starts
+// inside.
+bool EntersBox(const btVector3& a, const btVector3& b, const btVector3& half, btScalar& fraction, btVector3& normal) {
+  const btVector3 d = b - a;
+  btScalar enter = 0, exit = 1;
+  int face = -1;
+  btScalar faceSign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (btFabs(d[i]) < SIMD_EPSILON) {
+      if (a[i] < -half[i] || a[i] > half[i]) return false;
+      continue;
+    }
+    btScalar near = (-half[i] - a[i]) / d[i], far = (half[i] - a[i]) / d[i];
+    btScalar sign = -1;  // entering through the face on the negative side
+    if (near > far) {
+      std::swap(near, far);
+      sign = 1;
+    }
+    if (near > enter) {
+      enter = near;
+      face = i;
+      faceSign = sign;
+    }
+    exit = std::min(exit, far);
+    if (enter > exit) return false;
+  }
+  if (face < 0) return false;  // starts inside (or on) the box
+  fraction = enter;
+  normal = btVector3(0, 0, 0);
+  normal[face] = faceSign;
+  return true;
+}
+
+// One object's narrowphase for a ray: boxes exactly, anything else through Bullet.
+void RayMeetsObject(btCollisionObject* object, const btVector3& from, const btVector3& to,
+                    btCollisionWorld::RayResultCallback& result) {
+  if (!result.needsCollision(object->getBroadphaseHandle())) return;
+  const btCollisionShape* shape = object->getCollisionShape();
+  const btTransform& pose = object->getWorldTransform();
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    btTransform fromPose(btMatrix3x3::getIdentity(), from), toPose(btMatrix3x3::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, shape, pose, result);
+    return;
+  }
+  btScalar fraction;
+  btVector3 normal;
+  const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+  if (EntersBox(pose.invXform(from), pose.invXform(to), half, fraction, normal) &&
+      fraction < result.m_closestHitFraction) {
+    btCollisionWorld::LocalRayResult hit(object, nullptr, pose.getBasis() * normal, fraction);
+    result.addSingleResult(hit, true);
+  }
+}
+
+// Bullet's own broadphase walk, with our narrowphase.
+struct ExactBoxRay : btBroadphaseRayCallback {
+  btVector3 from, to;
+  btCollisionWorld::RayResultCallback& result;
+
+  ExactBoxRay(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& r)
+      : from(f), to(t), result(r) {
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result.m_closestHitFraction == 0) return false;  // nothing can come closer
+    RayMeetsObject(static_cast<btCollisionObject*>(proxy->m_clientObject), from, to, result);
+    return true;
+  }
+};
+
+struct Gatherer : btBroadphaseAabbCallback {
+  std::vector<btCollisionObject*>* out;
+  bool process(const btBroadphaseProxy* proxy) override {
+    out->push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
 }  // namespace
+
+void physics_detail::RayTest(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                             btCollisionWorld::RayResultCallback& result) {
+  ExactBoxRay ray(from, to, result);
+  world.getBroadphase()->rayTest(from, to, ray);
+}
+
+void physics_detail::RayBatch::Gather(btCollisionWorld& world, const btVector3& boundsMin,
+                                      const btVector3& boundsMax) {
+  candidates_.clear();
+  Gatherer gather;
+  gather.out = &candidates_;
+  world.getBroadphase()->aabbTest(boundsMin, boundsMax, gather);
+}
+
+void physics_detail::RayBatch::RayTest(const btVector3& from, const btVector3& to,
+                                       btCollisionWorld::RayResultCallback& result) const {
+  for (btCollisionObject* object : candidates_) {
+    if (result.m_closestHitFraction == 0) return;
+    RayMeetsObject(object, from, to, result);
+  }
+}
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
@@ -51,36 +160,52 @@ Transform& Collision::transform() const { return collider->transform(); }
 
 int PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers, std::span<RaycastHit> results, bool closestOnly,
-                                const BodyEntry* ignoreBody) {
+                                const BodyEntry* ignoreBody, const RayBatch* batch) {
   Vector3 dir = direction.normalized();
   float length = Length(maxDistance);
   if (results.empty() || dir.sqrMagnitude() == 0 || !(length > 0)) return 0;
   struct Callback : btCollisionWorld::RayResultCallback {
     Impl* impl;
-    Vector3 origin, dir;
     float length;
     int mask;
     QueryTriggerInteraction triggers;
     bool closestOnly;
     const BodyEntry* ignore;
+    // The closest hit so far is kept as it came (a query allocates nothing for it); every
+    // hit is listed only when all are asked for.
+    ColliderEntry* closest = nullptr;
+    btVector3 closestNormal;
+    Vector3 origin, dir;
     HitList list;
+    // The ignored body's own shapes are passed before any narrowphase work.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!RayResultCallback::needsCollision(proxy)) return false;
+      if (!ignore) return true;
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      auto* e = o ? static_cast<const ObjectEntry*>(o->getUserPointer()) : nullptr;
+      return !e || e->body != ignore;
+    }
+    RaycastHit Hit(ColliderEntry& c, btScalar fraction, const btVector3& n) const {
+      RaycastHit hit;
+      hit.distance = static_cast<float>(fraction) * length;
+      hit.point = origin + dir * hit.distance;
+      hit.normal = FromBt(n).normalized();
+      hit.collider = c.collider;
+      return hit;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
       ColliderEntry* c = ResolveHit(r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
       if (!c || (ignore && c->body == ignore) || !impl->QueryAccepts(*c, mask, triggers)) return m_closestHitFraction;
       btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      RaycastHit hit;
-      hit.distance = static_cast<float>(r.m_hitFraction) * length;
-      hit.point = origin + dir * hit.distance;
-      hit.normal = FromBt(n).normalized();
-      hit.collider = c->collider;
       if (closestOnly) {
-        list.hits.assign(1, hit);
+        closest = c;
+        closestNormal = n;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         return r.m_hitFraction;
       }
-      list.Offer(c->id, hit);
+      list.Offer(c->id, Hit(*c, r.m_hitFraction, n));
       return m_closestHitFraction;
     }
   } cb;
@@ -94,7 +219,15 @@ int PhysicsWorld::Impl::Raycast(Vector3 origin, Vector3 direction, float maxDist
   cb.ignore = ignoreBody;
   // The default ray against convex shapes is approximate: centimetres off on large boxes.
   cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  world->rayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+  if (batch)
+    batch->RayTest(ToBt(origin), ToBt(origin + dir * length), cb);
+  else
+    RayTest(*world, ToBt(origin), ToBt(origin + dir * length), cb);
+  if (closestOnly) {
+    if (!cb.closest) return 0;
+    results[0] = cb.Hit(*cb.closest, cb.m_closestHitFraction, cb.closestNormal);
+    return 1;
+  }
   return CopyOut(cb.list.hits, results, 0);
 }
 

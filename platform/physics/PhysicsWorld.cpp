@@ -51,7 +51,11 @@ struct FilteringDispatcher : btCollisionDispatcher {
       if (a->colliders.empty() || b->colliders.empty()) return false;
       if (!a->colliders[0]->world->ObjectsMayTouch(*a, *b)) return false;
     }
-    return btCollisionDispatcher::needsCollision(o0, o1);
+    // Static objects are kept asleep so that the world leaves their bounds alone, but they
+    // meet sleeping bodies as if awake: contacts of a resting body go on as before.
+    auto awake = [](const btCollisionObject* o) { return o->isActive() || o->isStaticObject(); };
+    if (!awake(o0) && !awake(o1)) return false;
+    return o0->checkCollideWith(o1) && o1->checkCollideWith(o0);
   }
 };
 
@@ -311,10 +315,13 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
   int flags = body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   o.setCollisionFlags(flags);
-  if (body) o.setActivationState(DISABLE_DEACTIVATION);
+  // A static object's bounds are updated when it moves, not by every step (see the
+  // dispatcher: it still meets sleeping bodies).
+  o.setActivationState(body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   SetMaterial(o, c.material());
   obj->lastPosition = ColliderPosition(c);
   obj->lastRotation = c.transform().rotation();
+  obj->syncedStamp = c.transform().changeStamp();
   o.setWorldTransform(MakeTransform(obj->lastPosition, obj->lastRotation));
   obj->colliders = {&e};
   obj->body = body;
@@ -536,10 +543,14 @@ void PhysicsWorld::Impl::PushPose(BodyEntry& b, bool teleport) {
   world->updateSingleAabb(body);
 }
 
+// Only transforms set since the last comparison are compared: most colliders never move.
 void PhysicsWorld::Impl::SyncTransforms() {
   for (auto& b : bodies) {
     if (!b->inWorld) continue;
     Transform& t = b->rb->transform();
+    const std::uint64_t stamp = t.changeStamp();
+    if (stamp <= b->syncedStamp) continue;
+    b->syncedStamp = stamp;
     Vector3 p = t.position();
     Quaternion r = t.rotation();
     if (!SamePosition(p, b->lastPosition) || !SameRotation(r, b->lastRotation)) {
@@ -551,6 +562,9 @@ void PhysicsWorld::Impl::SyncTransforms() {
   for (auto& c : colliders) {
     ObjectEntry* own = c->own.get();
     if (!own) continue;
+    const std::uint64_t stamp = c->collider->transform().changeStamp();
+    if (stamp <= own->syncedStamp) continue;
+    own->syncedStamp = stamp;
     Vector3 p = ColliderPosition(*c->collider);
     Quaternion r = c->collider->transform().rotation();
     if (SamePosition(p, own->lastPosition) && SameRotation(r, own->lastRotation)) continue;
@@ -578,6 +592,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + dt * b->rb->angularDrag())));
   }
   world->stepSimulation(dt, 0, dt);
+  RebuildStillTree();
   SweepFastBodies();
   for (auto& b : bodies) {
     if (!b->inWorld) continue;
@@ -597,9 +612,21 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
     b->lastPosition = t.position();
     b->lastRotation = t.rotation();
+    b->syncedStamp = t.changeStamp();
   }
   CatchBodiesBelowFloor();
   RaiseCallbacks();
+}
+
+// Bullet moves objects that stand still into a tree of their own, one insertion at a time,
+// and improves it by a hundredth per step: after a scene's statics arrive it stays lopsided
+// for minutes, and every ray (four per car and step) walks it. Rebuilt at once whenever it
+// has grown by a tenth.
+void PhysicsWorld::Impl::RebuildStillTree() {
+  btDbvt& still = broadphase->m_sets[1];
+  if (still.m_leaves <= stillTreeLeaves + stillTreeLeaves / 10) return;
+  still.optimizeTopDown();
+  stillTreeLeaves = still.m_leaves;
 }
 
 void PhysicsWorld::Impl::CatchBodiesBelowFloor() {

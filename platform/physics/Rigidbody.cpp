@@ -173,10 +173,12 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   btRigidBody* b = entry_->bt();
   b->activate(true);
   btVector3 t = ToBt(torque);
-  // Acceleration and velocity change ignore the body's inertia: scale by it.
-  btVector3 inertia = b->getLocalInertia();
-  btMatrix3x3 basis = b->getWorldTransform().getBasis();
-  auto scaled = [&](const btVector3& v) { return basis * ((basis.transpose() * v) * inertia); };
+  // Acceleration and velocity change ignore the body's inertia: scale by it (worked out
+  // only for them, as a force is added several times per car and step).
+  auto scaled = [b](const btVector3& v) {
+    const btMatrix3x3& basis = b->getWorldTransform().getBasis();
+    return basis * ((basis.transpose() * v) * b->getLocalInertia());
+  };
   switch (mode) {
     case ForceMode::Force:
       b->applyTorque(t);

@@ -52,38 +52,50 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
 
 // One body's wheels for one step; forces go to the body before the world steps.
 struct WheelSimulation {
-  struct Contact {
-    WheelCollider* wheel;
-    Vector3 up;
-    bool grounded;
-    float distance;  // along the ray to the ground
-  };
+  using Contact = physics_detail::WheelContact;
 
+  // `contacts` and `rays` are the caller's buffers, kept between steps so that a step
+  // allocates nothing.
   static void Step(PhysicsWorld::Impl& world, physics_detail::BodyEntry& body,
-                   const std::vector<WheelCollider*>& wheels, float dt) {
+                   const std::vector<WheelCollider*>& wheels, std::vector<Contact>& contacts,
+                   physics_detail::RayBatch& rays, float dt) {
     btRigidBody* bt = body.bt();
-    std::vector<Contact> contacts;
-    int grounded = 0;
+    contacts.clear();
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     for (WheelCollider* w : wheels) {
       Transform& t = w->transform();
-      Vector3 up = t.rotation() * Vector3::up();
-      Vector3 mount = t.TransformPoint(w->center());
+      // The pose is taken once: each read walks up through the car's transforms.
+      Quaternion rotation = t.rotation();
+      Vector3 up = rotation * Vector3::up();
+      Vector3 mount = t.position() + rotation * Vector3::Scale(t.lossyScale(), w->center());
       float reach = w->suspensionDistance + w->radius;
+      for (const btVector3& p : {ToBt(mount), ToBt(mount - up * reach)}) {
+        lo.setMin(p);
+        hi.setMax(p);
+      }
+      contacts.push_back({w, rotation, up, mount, reach, false, 0});
+    }
+    // One broadphase query for the whole car.
+    rays.Gather(*world.world, lo, hi);
+    int grounded = 0;
+    for (Contact& c : contacts) {
+      WheelCollider* w = c.wheel;
       RaycastHit hit;
-      bool onGround = world.Raycast(mount, -up, reach, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore,
-                                    {&hit, 1}, true, &body) > 0;
+      bool onGround = world.Raycast(c.mount, -c.up, c.reach, Physics::DefaultRaycastLayers,
+                                    QueryTriggerInteraction::Ignore, {&hit, 1}, true, &body, &rays) > 0;
       w->grounded_ = onGround;
       if (onGround) {
-        w->compression_ = std::clamp(reach - hit.distance, 0.0f, w->suspensionDistance);
+        w->compression_ = std::clamp(c.reach - hit.distance, 0.0f, w->suspensionDistance);
         w->hit_.point = hit.point;
         w->hit_.normal = hit.normal;
-        w->hit_.collider = hit.collider;
+        w->hit_.collider = std::move(hit.collider);
         ++grounded;
       } else {
         w->compression_ = 0;
         w->hit_ = {};
       }
-      contacts.push_back({w, up, onGround, hit.distance});
+      c.grounded = onGround;
+      c.distance = hit.distance;
     }
     float wheelsDown = static_cast<float>(std::max(1, grounded));
     btVector3 com = bt->getCenterOfMassPosition();
@@ -93,7 +105,7 @@ struct WheelSimulation {
         Airborne(w, dt);
         continue;
       }
-      Grounded(w, c.up, c.distance, wheelsDown, dt, *bt, com);
+      Grounded(w, c.rotation, c.up, c.distance, wheelsDown, dt, *bt, com);
     }
   }
 
@@ -116,14 +128,15 @@ struct WheelSimulation {
     return d > 0 ? static_cast<float>(1 / d) : 0;
   }
 
-  static void Grounded(WheelCollider& w, Vector3 up, float distance, float wheelsDown, float dt, btRigidBody& bt,
-                       const btVector3& com) {
+  static void Grounded(WheelCollider& w, Quaternion rotation, Vector3 up, float distance, float wheelsDown, float dt,
+                       btRigidBody& bt, const btVector3& com) {
     WheelHit& hit = w.hit_;
     // Suspension: spring on the compression, damper on its speed, a hard stop at the end.
     float excess = std::max(0.0f, w.radius - distance);
     Vector3 velocity = FromBt(bt.getVelocityInLocalPoint(ToBt(hit.point) - com));
-    if (Rigidbody* ground = hit.collider ? hit.collider->attachedRigidbody() : nullptr)
-      velocity -= ground->GetPointVelocity(hit.point);
+    Collider* groundCollider = hit.collider.get();
+    Rigidbody* ground = groundCollider ? groundCollider->attachedRigidbody() : nullptr;
+    if (ground) velocity -= ground->GetPointVelocity(hit.point);
     float compressing = -Vector3::Dot(velocity, up);
     float load = w.suspensionSpring.spring * w.compression_ + w.suspensionSpring.damper * compressing +
                  w.suspensionSpring.spring * kBumpStopFactor * excess;
@@ -131,7 +144,7 @@ struct WheelSimulation {
     hit.force = load;
 
     Vector3 n = hit.normal;
-    Quaternion steer = w.transform().rotation() * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
+    Quaternion steer = rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
     Vector3 forward = steer * Vector3::forward();
     forward = (forward - n * Vector3::Dot(forward, n)).normalized();
     Vector3 side = Vector3::Cross(n, forward);
@@ -170,8 +183,7 @@ struct WheelSimulation {
     Vector3 at = hit.point + up * w.forceAppPointDistance;
     bt.applyForce(ToBt(up * load), ToBt(hit.point) - com);
     bt.applyForce(ToBt(tyre), ToBt(at) - com);
-    if (Rigidbody* ground = hit.collider ? hit.collider->attachedRigidbody() : nullptr; ground && !ground->isKinematic())
-      ground->AddForceAtPosition(-(up * load + tyre), hit.point);
+    if (ground && !ground->isKinematic()) ground->AddForceAtPosition(-(up * load + tyre), hit.point);
 
     float omega = along / w.radius;
     w.rpm_ = omega * 60 / kTwoPi;
@@ -180,7 +192,7 @@ struct WheelSimulation {
 };
 
 void PhysicsWorld::Impl::SimulateWheels(float dt) {
-  std::vector<WheelCollider*> wheels;
+  std::vector<WheelCollider*>& wheels = wheelScratch;
   for (auto& b : bodies) {
     if (!b->inWorld || !b->dynamic()) continue;
     wheels.clear();
@@ -194,6 +206,6 @@ void PhysicsWorld::Impl::SimulateWheels(float dt) {
       if (!driven) continue;
       bt->activate(true);
     }
-    WheelSimulation::Step(*this, *b, wheels, dt);
+    WheelSimulation::Step(*this, *b, wheels, wheelContacts, wheelRays, dt);
   }
 }

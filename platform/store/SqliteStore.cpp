@@ -273,9 +273,10 @@ std::optional<OpenFailure> SqliteStore::Impl::Load(const std::string& target, in
   readOnly = sqlite3_db_readonly(raw, "main") == 1;
   if (readOnly && !hasPrefs) return OpenFailure{false, "it cannot be written and holds no preferences"};
   if (!readOnly) {
-    // WAL appends each write and syncs once per commit; FULL makes that sync happen before
-    // the call returns, so a write survives a killed process and a power cut alike.
-    rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // WAL appends each commit to the log before the call returns: a killed process loses
+    // nothing. NORMAL syncs the log only at checkpoints, not at every write (a sync costs
+    // ten times the write), so a power cut may lose the last writes but never the file.
+    rc = sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
   }
   if (!hasPrefs) {
@@ -647,7 +648,7 @@ void SqliteStore::DeleteAll() {
   if (!s.Run(s.eraseAll.get(), SQLITE_OK, error)) s.WriteFailed("delete all preferences", error);
 }
 
-// Every write is already on disk when it returns.
+// Every write is already in the file's log when it returns.
 void SqliteStore::Save() {}
 
 std::vector<std::pair<std::string, StoredValue>> SqliteStore::All() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The player's preferences kept in one SQLite file, one row per key, readable with the
-// sqlite3 tool. Every write reaches the disk before the call returns; reads come from a
-// copy in memory so the game can read keys every frame.
+// sqlite3 tool. Every write reaches the file (its write-ahead log) before the call
+// returns, so a killed game keeps it; the disk is synced at checkpoints, so a power cut
+// may cost the last writes, never the file. Writing a key's current value again costs
+// nothing. Reads come from a copy in memory so the game can read keys every frame.
 #include <functional>
 #include <memory>
 #include <string>

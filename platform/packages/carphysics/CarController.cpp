@@ -40,7 +40,14 @@ void CarController::FindWheels() {
   }
 }
 
-Rigidbody* CarController::rigid() const { return GetComponent<Rigidbody>(); }
+Rigidbody* CarController::rigid() const {
+  Rigidbody* rb = rigid_.get();
+  if (!rb) {
+    rb = GetComponent<Rigidbody>();
+    rigid_ = rb;
+  }
+  return rb;
+}
 
 CarWheel* CarController::FindWheel(CarAxle axle, bool left) const {
   for (auto& w : wheels_)
@@ -56,8 +63,8 @@ std::vector<WheelCollider*> CarController::AllWheelColliders() const {
 }
 
 bool CarController::isGrounded() const {
-  for (WheelCollider* wc : AllWheelColliders())
-    if (wc->isGrounded()) return true;
+  for (auto& w : wheels_)
+    if (WheelCollider* wc = w ? w->wheelCollider() : nullptr; wc && wc->isGrounded()) return true;
   return false;
 }
 

@@ -130,6 +130,7 @@ class CarController : public Behaviour {
   void CheckAutoReset(Rigidbody& rb, float dt);
 
   std::vector<Ref<CarWheel>> wheels_;
+  mutable Ref<Rigidbody> rigid_;  // found once and kept while it lives
   std::vector<float> baseSidewaysStiffness_;  // per wheel, before the handbrake loosens it
   bool override_ = false;
   CarInputs overrideInputs_;

@@ -2,6 +2,17 @@
 
 #include "platform/engine/GameObject.h"
 
+// The car asks for it several times per wheel and physics step; a component lookup
+// walks every component of the object.
+WheelCollider* CarWheel::wheelCollider() const {
+  WheelCollider* wheel = wheelCollider_.get();
+  if (!wheel) {
+    wheel = GetComponent<WheelCollider>();
+    wheelCollider_ = wheel;
+  }
+  return wheel;
+}
+
 void CarWheel::LateUpdate() {
   Transform* model = wheelModel ? &wheelModel->transform() : nullptr;
   WheelCollider* wheel = wheelCollider();

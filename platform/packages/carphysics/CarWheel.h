@@ -19,6 +19,10 @@ class CarWheel : public Behaviour {
   float camber = 0;
   Ref<GameObject> wheelModel;  // the visible wheel, posed after every frame
 
-  WheelCollider* wheelCollider() const { return GetComponent<WheelCollider>(); }
+  // The first WheelCollider beside it; found once and kept while it lives.
+  WheelCollider* wheelCollider() const;
   void LateUpdate() override;
+
+ private:
+  mutable Ref<WheelCollider> wheelCollider_;
 };

@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -18,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/internal/RayTest.h"
 
 namespace physics_detail {
 
@@ -50,6 +52,7 @@ struct ObjectEntry {
   BodyEntry* body = nullptr;  // the body it moves with
   Vector3 lastPosition;       // world pose last pushed (static and trigger objects)
   Quaternion lastRotation;
+  std::uint64_t syncedStamp = 0;  // the transform's change stamp when last compared
 
   ColliderEntry* Resolve(int index) const {
     if (!compound) return colliders.empty() ? nullptr : colliders[0];
@@ -66,6 +69,7 @@ struct BodyEntry {
   Vector3 com;                                 // centre of mass, body-object local
   Vector3 lastPosition;                        // object pose last written or pushed
   Quaternion lastRotation;
+  std::uint64_t syncedStamp = 0;               // the transform's change stamp when last compared
   bool hasMovePosition = false, hasMoveRotation = false;
   Vector3 movePosition;
   Quaternion moveRotation;
@@ -81,6 +85,17 @@ struct BodyEntry {
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
   bool dynamic() const { return !rb->isKinematic(); }
+};
+
+// One wheel's ray in a step, kept until its forces are applied.
+struct WheelContact {
+  WheelCollider* wheel;
+  Quaternion rotation;  // the wheel object's, this step
+  Vector3 up;
+  Vector3 mount;  // where the ray starts
+  float reach;    // how far down it looks
+  bool grounded;
+  float distance;  // along the ray to the ground
 };
 
 // A touching pair of colliders in one step, seen from `a` (the older collider).
@@ -120,7 +135,13 @@ struct PhysicsWorld::Impl {
   void Step(float dt);
   void SyncTransforms();
   void SimulateWheels(float dt);
+  // Buffers of the wheel step, kept so that a step allocates nothing.
+  std::vector<WheelCollider*> wheelScratch;
+  std::vector<physics_detail::WheelContact> wheelContacts;
+  physics_detail::RayBatch wheelRays;  // one broadphase query for all wheels of a body
   void SweepFastBodies();
+  void RebuildStillTree();
+  int stillTreeLeaves = 0;  // leaves of the broadphase's tree of still objects when last rebuilt
   void CatchBodiesBelowFloor();
 
   // ---- filtering
@@ -130,8 +151,10 @@ struct PhysicsWorld::Impl {
   static ColliderEntry* ResolveHit(const btCollisionObject* object, int childIndex);
 
   // ---- queries (direction need not be normalised; results written up to capacity)
+  // With a batch, the ray meets only the objects it gathered.
   int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction triggers,
-              std::span<RaycastHit> results, bool closestOnly, const BodyEntry* ignoreBody = nullptr);
+              std::span<RaycastHit> results, bool closestOnly, const BodyEntry* ignoreBody = nullptr,
+              const physics_detail::RayBatch* batch = nullptr);
   int ShapeCast(const btConvexShape& shape, Vector3 origin, Quaternion orientation, Vector3 direction,
                 float maxDistance, int layerMask, QueryTriggerInteraction triggers, std::span<RaycastHit> results,
                 bool closestOnly);

@@ -557,6 +557,66 @@ TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenEn
                                                  "end-of-frame"}));
 }
 
+// Classes that define one frame hook each, or none.
+class UpdatesOnly : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  void Update() override { rec->Add(name() + ".Update"); }
+};
+class LateUpdatesOnly : public Behaviour {
+ public:
+  CallRecord* rec = nullptr;
+  void LateUpdate() override { rec->Add(name() + ".LateUpdate"); }
+};
+class NoFrameHooks : public Behaviour {};
+
+TEST_F(EngineTest, EachHookRunsOnlyWhereDefinedInAttachOrderThroughDestroyDisableAndAdd) {
+  CallRecord rec;
+  std::vector<Behaviour*> made;
+  auto add = [&](const std::string& name, int kind) {
+    GameObject* go = GameObject::Create(name);
+    Behaviour* b = nullptr;
+    if (kind == 0) {
+      auto* u = go->AddComponent<UpdatesOnly>();
+      u->rec = &rec;
+      b = u;
+    } else if (kind == 1) {
+      auto* l = go->AddComponent<LateUpdatesOnly>();
+      l->rec = &rec;
+      b = l;
+    } else {
+      b = go->AddComponent<NoFrameHooks>();
+    }
+    made.push_back(b);
+  };
+  Boot([&] {
+    add("A", 0);
+    add("N", 2);
+    add("L", 1);
+    add("B", 0);
+    add("C", 0);
+  });
+  auto frame = [&] {
+    rec.calls.clear();
+    Frames(1);
+    return rec.calls;
+  };
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(frame(), (Calls{"A.Update", "B.Update", "C.Update", "L.LateUpdate"}));
+  EXPECT_EQ(frame(), (Calls{"A.Update", "B.Update", "C.Update", "L.LateUpdate"}));
+
+  Object::Destroy(&made[3]->gameObject());  // B finishes this frame, then is gone
+  EXPECT_EQ(frame(), (Calls{"A.Update", "B.Update", "C.Update", "L.LateUpdate"}));
+  EXPECT_EQ(frame(), (Calls{"A.Update", "C.Update", "L.LateUpdate"}));
+
+  made[0]->SetEnabled(false);
+  EXPECT_EQ(frame(), (Calls{"C.Update", "L.LateUpdate"}));
+  made[0]->SetEnabled(true);  // back in its old place, before C
+  add("D", 0);
+  EXPECT_EQ(frame(), (Calls{"A.Update", "C.Update", "D.Update", "L.LateUpdate"}));
+  EXPECT_EQ(frame(), (Calls{"A.Update", "C.Update", "D.Update", "L.LateUpdate"}));
+}
+
 // Starts one routine from inside its first Update and notes the frame of each resume.
 class StartsFromUpdate : public Behaviour {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <set>
 
@@ -187,6 +188,63 @@ TEST_F(QueryTest, QueriesSeeMovedTransformsAtOnceOnlyWithAutoSync) {
   box->transform().SetPosition({5, 0, 0});
   Steps(1);
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}));  // every step syncs
+}
+
+TEST_F(QueryTest, AStandingColliderFollowsWhatMovesItsParentsAtTheNextStep) {
+  GameObject* rig = nullptr;
+  GameObject* other = nullptr;
+  GameObject* box = nullptr;
+  Boot([&] {
+    rig = GameObject::Create("Rig");
+    other = GameObject::Create("Other");
+    box = Box("Box", {5, 0, 0}, {1, 1, 1});
+    box->transform().SetParent(&rig->transform());
+  });
+  Steps(1);
+  auto hitAt = [](Vector3 from) {
+    RaycastHit hit;
+    return Physics::Raycast(from, {0, 0, 1}, hit) && hit.collider->name() == "Box";
+  };
+  EXPECT_TRUE(hitAt({5, 0, -5}));
+  rig->transform().SetPosition({0, 10, 0});  // the parent moves, the box itself is not touched
+  Steps(1);
+  EXPECT_FALSE(hitAt({5, 0, -5}));
+  EXPECT_TRUE(hitAt({5, 10, -5}));
+  // A new parent that moved long before still carries the box along from now on.
+  other->transform().SetPosition({0, 20, 0});
+  box->transform().SetParent(&other->transform(), false);
+  Steps(1);
+  EXPECT_TRUE(hitAt({5, 20, -5}));
+  other->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));  // the box swings to z = -5
+  Steps(1);
+  EXPECT_TRUE(hitAt({0, 20, -10}));
+  EXPECT_FALSE(hitAt({5, 20, -5}));
+}
+
+TEST_F(QueryTest, RaysMeetTurnedBoxesOnTheirFacesAndNotFromInside) {
+  Boot([] {
+    GameObject* turned = Box("Turned", {10, 0, 0}, {2, 2, 2});
+    turned->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    Box("Wide", {0, -1, 30}, {20, 2, 20});
+  });
+  RaycastHit hit;
+  // Along x the turned box shows its edge first, sqrt(2) before its centre.
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.collider->name(), "Turned");
+  EXPECT_NEAR(hit.distance, 10 - std::sqrt(2.0f), 1e-3f);
+  // Towards a face the normal is the face's own, turned with the box.
+  ASSERT_TRUE(Physics::Raycast({10 - 3, 0, -3}, {1, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3 * std::sqrt(2.0f) - 1, 1e-3f);
+  EXPECT_NEAR(hit.normal.x, -std::sqrt(0.5f), 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-3f);
+  // From inside a box the ray does not meet it, only what lies beyond.
+  EXPECT_FALSE(Physics::Raycast({10, 0, 0}, {1, 0, 0}, 5));
+  EXPECT_FALSE(Physics::Raycast({0, -1, 30}, {0, -1, 0}, 5));
+  ASSERT_TRUE(Physics::Raycast({0, 3, 30}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 3, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+  // Grazing past a face misses.
+  EXPECT_FALSE(Physics::Raycast({-20, 0.01f, 30}, {1, 0, 0}, 60, Physics::DefaultRaycastLayers));
 }
 
 TEST_F(QueryTest, ADestroyedColliderLeavesAnEmptyHit) {
