@@ -6,6 +6,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/dailyreward/DailyRewardInterface.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
@@ -76,6 +77,7 @@ void BuildMainPanel(Menu& menu, GameObject* canvas, GameObject* settings) {
   menu.rateUsButton = rateUs;
   menu.rateUsAddress = kStorePage;
   SwitchButton("Settings", main, settings, true);
+  AddMenuStoreLinks(main);
   // Each time the main panel opens: the casino invitation after a world visit, the notice
   // of a new version.
   auto* opened = main->AddComponent<ActivationEvents>();
@@ -177,6 +179,7 @@ void BuildMainMenu() {
   SwitchButton("CloseSettings", settings.root, settings.root, false);
   BuildMainPanel(*menu, canvas, settings.root);
   BuildModeAndWeather(*menu, canvas);
+  AddMenuAdPlacements(menu->modeSelectionPanel.get(), menu->mainPanel.get());
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
   build::LayOutControls(canvas);

@@ -1,6 +1,7 @@
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/frame/Privacy_Policy.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
 
@@ -31,6 +32,7 @@ void BuildAdvertisingManager() {
 void BuildStartup() {
   build::Object("PlayerPrefKeys")->AddComponent<PlayerPrefKeys>();
   BuildAdvertisingManager();
+  AddStartupFrameComponents();
 
   GameObject* canvas = build::Object("Canvas");
   canvas->AddComponent<Canvas>();
