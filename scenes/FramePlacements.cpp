@@ -1,13 +1,16 @@
 #include "scenes/FramePlacements.h"
 
 #include "game/frame/AdPlacements.h"
+#include "game/frame/CameraComponents.h"
 #include "game/frame/InAppReviewManager.h"
 #include "game/frame/NotificationsManagerAndroid.h"
+#include "game/frame/ProgressComponents.h"
 #include "game/frame/ShareGame.h"
 #include "game/frame/StoreLinks.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/ActivationEvents.h"
 #include "scenes/SceneBuilding.h"
+#include "scenes/SettingsPanel.h"
 
 namespace scenes {
 namespace {
@@ -24,10 +27,21 @@ T* SelfBoundButton(const std::string& name, GameObject* parent) {
   go->AddComponent<Button>();
   return go->AddComponent<T>();
 }
+
+// A bar image and a "00%" text under `panel`, filled by a timed bar component.
+template <class T>
+void TimedBar(GameObject* panel) {
+  auto* bar = panel->AddComponent<T>();
+  Image* fill = build::Object("loadingBar", panel)->AddComponent<Image>();
+  fill->SetFillAmount(0);
+  bar->loadingBar = fill;
+  bar->loadingText = build::Label("loadingText", panel, "00%");
+}
 }  // namespace
 
-void AddStartupFrameComponents() {
+void AddStartupFrameComponents(GameObject* loadingPanel) {
   build::Object("NotificationsManagerAndroid")->AddComponent<NotificationsManagerAndroid>();
+  TimedBar<LoadingScene>(loadingPanel);
 }
 
 void AddMenuStoreLinks(GameObject* mainPanel) {
@@ -37,7 +51,9 @@ void AddMenuStoreLinks(GameObject* mainPanel) {
   SelfBoundButton<MoreGames>("More_Games", mainPanel)->link = kMoreGamesAddress;
 }
 
-void AddMenuAdPlacements(GameObject* modeSelectionPanel, GameObject* mainPanel) {
+void AddMenuFrameComponents(GameObject* modeSelectionPanel, GameObject* mainPanel, GameObject* maincamera) {
+  maincamera->AddComponent<QualityCamFar>();
+
   auto* banner = modeSelectionPanel->AddComponent<MediumBannerHandler>();
   banner->Small_Banner = true;
 
@@ -51,7 +67,9 @@ void AddMenuAdPlacements(GameObject* modeSelectionPanel, GameObject* mainPanel) 
   }
 }
 
-void AddWorldAdPlacements(GamePlayManager& hub, GameObject* canvas) {
+void AddWorldFrameComponents(GamePlayManager& hub, GameObject* canvas) {
+  TimedBar<BarLoading>(hub.loadingAssetsPanel.get());
+
   GameObject* pause = hub.pausePanel.get();
   auto* banner = pause->AddComponent<MediumBannerHandler>();
   banner->Medium_Banner = true;
@@ -76,5 +94,15 @@ void AddWorldAdPlacements(GamePlayManager& hub, GameObject* canvas) {
   GameObject* child = build::Object("LoadingChild", loading, false);
   build::Label("LoadingText", child, "Loading...");
   screens->LoadingChild = child;
+}
+
+void AddSliderFills(const SettingsPanelUi& ui) {
+  for (Slider* slider : {ui.musicSlider, ui.carvolumeSlider}) {
+    auto* fill = slider->gameObject().AddComponent<ReferenceBar>();
+    fill->ref_Slider = slider;
+    Image* image = build::Object("Fill", &slider->gameObject())->AddComponent<Image>();
+    image->raycastTarget = false;  // the slider under it takes the touches
+    fill->fillImage = image;
+  }
 }
 }  // namespace scenes

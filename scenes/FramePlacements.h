@@ -5,13 +5,18 @@ class GameObject;
 class GamePlayManager;
 
 namespace scenes {
-// Start-up scene: the reward reminder.
-void AddStartupFrameComponents();
+struct SettingsPanelUi;
+
+// Start-up scene: the reward reminder, the timed bar on the loading panel.
+void AddStartupFrameComponents(GameObject* loadingPanel);
 // Main menu: the review prompt, and the share, rate and more-games buttons on `mainPanel`.
 void AddMenuStoreLinks(GameObject* mainPanel);
-// Main menu: the small banner over the mode selection, the cross-promotion icons.
-void AddMenuAdPlacements(GameObject* modeSelectionPanel, GameObject* mainPanel);
+// Main menu: the small banner over the mode selection, the cross-promotion icons, the
+// camera's far plane by the device's memory.
+void AddMenuFrameComponents(GameObject* modeSelectionPanel, GameObject* mainPanel, GameObject* maincamera);
 // Open world: the pause panel's banner and advert button, the interstitial when a level
-// is completed, and the loading screen's interstitial.
-void AddWorldAdPlacements(GamePlayManager& hub, GameObject* canvas);
+// is completed, the loading screen's interstitial, the assets panel's timed bar.
+void AddWorldFrameComponents(GamePlayManager& hub, GameObject* canvas);
+// A settings panel: a fill image under each volume slider that follows it.
+void AddSliderFills(const SettingsPanelUi& ui);
 }  // namespace scenes

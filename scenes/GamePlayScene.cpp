@@ -226,7 +226,7 @@ void BuildGamePlay() {
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
   BuildDamagePanels(*hub, canvas);
-  AddWorldAdPlacements(*hub, canvas);
+  AddWorldFrameComponents(*hub, canvas);
   BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half

@@ -179,7 +179,7 @@ void BuildMainMenu() {
   SwitchButton("CloseSettings", settings.root, settings.root, false);
   BuildMainPanel(*menu, canvas, settings.root);
   BuildModeAndWeather(*menu, canvas);
-  AddMenuAdPlacements(menu->modeSelectionPanel.get(), menu->mainPanel.get());
+  AddMenuFrameComponents(menu->modeSelectionPanel.get(), menu->mainPanel.get(), menu->maincamera.get());
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
   build::LayOutControls(canvas);

@@ -32,7 +32,6 @@ void BuildAdvertisingManager() {
 void BuildStartup() {
   build::Object("PlayerPrefKeys")->AddComponent<PlayerPrefKeys>();
   BuildAdvertisingManager();
-  AddStartupFrameComponents();
 
   GameObject* canvas = build::Object("Canvas");
   canvas->AddComponent<Canvas>();
@@ -48,6 +47,7 @@ void BuildStartup() {
 
   GameObject* loading = build::Panel("Loading_Panel", canvas, false);
   build::Label("LoadingText", loading, "Loading...");
+  AddStartupFrameComponents(loading);
   build::LayOutControls(canvas);
 
   policy->Privacy_Panel = privacy;
