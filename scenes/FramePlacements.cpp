@@ -2,11 +2,13 @@
 
 #include "game/frame/AdPlacements.h"
 #include "game/frame/CameraComponents.h"
+#include "game/frame/EffectComponents.h"
 #include "game/frame/InAppReviewManager.h"
 #include "game/frame/NotificationsManagerAndroid.h"
 #include "game/frame/ProgressComponents.h"
 #include "game/frame/ShareGame.h"
 #include "game/frame/StoreLinks.h"
+#include "game/menus/MainMenuManager.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/ActivationEvents.h"
 #include "scenes/SceneBuilding.h"
@@ -51,13 +53,13 @@ void AddMenuStoreLinks(GameObject* mainPanel) {
   SelfBoundButton<MoreGames>("More_Games", mainPanel)->link = kMoreGamesAddress;
 }
 
-void AddMenuFrameComponents(GameObject* modeSelectionPanel, GameObject* mainPanel, GameObject* maincamera) {
-  maincamera->AddComponent<QualityCamFar>();
-
-  auto* banner = modeSelectionPanel->AddComponent<MediumBannerHandler>();
+void AddMenuFrameComponents(MainMenuManager& menu) {
+  menu.maincamera->AddComponent<QualityCamFar>();
+  menu.fadeInOutPanel->AddComponent<FadeInOut>();  // fades in once, then hides
+  auto* banner = menu.modeSelectionPanel->AddComponent<MediumBannerHandler>();
   banner->Small_Banner = true;
 
-  GameObject* carousel = build::Object("Ad_Icon", mainPanel);
+  GameObject* carousel = build::Object("Ad_Icon", menu.mainPanel.get());
   auto* icons = carousel->AddComponent<Ad_Icon>();
   for (const char* address : kPromotedGames) {
     Button* b = build::ButtonFor(std::string("AdIconCall(") + address + ")", carousel, icons, &Ad_Icon::AdIconCall,

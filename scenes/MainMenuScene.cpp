@@ -179,9 +179,9 @@ void BuildMainMenu() {
   SwitchButton("CloseSettings", settings.root, settings.root, false);
   BuildMainPanel(*menu, canvas, settings.root);
   BuildModeAndWeather(*menu, canvas);
-  AddMenuFrameComponents(menu->modeSelectionPanel.get(), menu->mainPanel.get(), menu->maincamera.get());
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
+  AddMenuFrameComponents(*menu);
   build::LayOutControls(canvas);
   BuildDailyReward(*menu);
 }
