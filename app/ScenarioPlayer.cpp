@@ -14,6 +14,7 @@
 #include "app/ObjectLookup.h"
 #include "app/PointerCommands.h"
 #include "app/Runner.h"
+#include "app/StoreCommands.h"
 #include "app/UiCommands.h"
 #include "app/WorldCommands.h"
 #include "platform/engine/Engine.h"
@@ -256,6 +257,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddBilliardCommands(*this);
   AddPointerCommands(*this);
   AddArcadeCommands(*this);
+  AddStoreCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }

@@ -18,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/GamePlayAreas.h"
 #include "scenes/GamePlayLevels.h"
 #include "scenes/RewardedVideoGate.h"
@@ -225,6 +226,7 @@ void BuildGamePlay() {
   Settings(*hub, canvas);
   BuildLevelPanels(*hub, canvas);
   BuildDamagePanels(*hub, canvas);
+  AddWorldFrameComponents(*hub, canvas);
   BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
   BuildRewards(*hub, world, canvas);

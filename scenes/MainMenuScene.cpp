@@ -6,6 +6,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/packages/dailyreward/DailyRewardInterface.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/MainMenuShowroom.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
@@ -77,6 +78,7 @@ void BuildMainPanel(Menu& menu, GameObject* canvas, GameObject* settings) {
   menu.rateUsButton = rateUs;
   menu.rateUsAddress = kStorePage;
   SwitchButton("Settings", main, settings, true);
+  AddMenuStoreLinks(main);
   // Each time the main panel opens: the casino invitation after a world visit, the notice
   // of a new version.
   auto* opened = main->AddComponent<ActivationEvents>();
@@ -181,6 +183,7 @@ void BuildMainMenu() {
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
   BuildShowroom(*menu, canvas);
+  AddMenuFrameComponents(*menu);
   build::LayOutControls(canvas, kShowroomPanelsTop, 1);
   BuildDailyReward(*menu);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/menus/SettingsOptions.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/SceneBuilding.h"
 
 namespace scenes {
@@ -92,6 +93,7 @@ SettingsPanelUi BuildSettingsPanel(GameObject* parent, SettingsOptions& panel, c
   panel.musicSlider = ui.musicSlider;
   panel.musicValue = ui.musicValue;
   panel.carvolumeSlider = ui.carvolumeSlider;
+  AddSliderFills(ui);
   panel.carVolumeValue = ui.carVolumeValue;
   return ui;
 }

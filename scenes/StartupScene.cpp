@@ -1,6 +1,7 @@
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/frame/Privacy_Policy.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/SceneBuilding.h"
 #include "scenes/SceneTable.h"
 
@@ -46,6 +47,7 @@ void BuildStartup() {
 
   GameObject* loading = build::Panel("Loading_Panel", canvas, false);
   build::Label("LoadingText", loading, "Loading...");
+  AddStartupFrameComponents(loading);
   build::LayOutControls(canvas);
 
   policy->Privacy_Panel = privacy;

@@ -25,6 +25,10 @@ struct DeviceState {
   std::string productName = "City Car Driving";
   std::string identifier = "com.citydrive.game";
   std::string deviceUniqueIdentifier = "0123456789abcdef";  // Android's "android_id"
+  std::string persistentDataPath = "/data/citydrive/files";
+  // The device's local clock when the engine started, in seconds since 1970 (fixed, so
+  // that runs repeat): 2026-01-01 09:00:00. It runs on with unscaled time.
+  long long localTimeAtStart = 1767258000;
 };
 
 class Application {
@@ -33,6 +37,7 @@ class Application {
   static const std::string& version();
   static const std::string& productName();
   static const std::string& identifier();
+  static const std::string& persistentDataPath();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
   // Headless: written to the log as "[browser] open URL".
@@ -62,4 +67,13 @@ class SystemInfo {
  public:
   static int systemMemorySize();
   static const std::string& deviceUniqueIdentifier();
+};
+
+// The device's local date and time, to the second.
+struct DateTime {
+  long long secondsSince1970 = 0;
+  static DateTime Now();
+  DateTime AddHours(double hours) const;
+  // Formats with the tokens yyyy, MM, dd, HH, mm and ss; anything else is copied.
+  std::string ToString(const std::string& format) const;
 };

@@ -27,6 +27,7 @@ NetworkReachability Application::internetReachability() { return E().device().re
 const std::string& Application::version() { return E().device().version; }
 const std::string& Application::productName() { return E().device().productName; }
 const std::string& Application::identifier() { return E().device().identifier; }
+const std::string& Application::persistentDataPath() { return E().device().persistentDataPath; }
 int Application::targetFrameRate() { return E().device().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { E().device().targetFrameRate = fps; }
 void Application::OpenURL(const std::string& url) { Debug::Log("[browser] open " + url); }
