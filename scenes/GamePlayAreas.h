@@ -68,4 +68,6 @@ void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& 
 void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
 // The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
 void NavigationVolume(GameObject* world);
+// The character on foot and its camera, on the hub's `tpsPlayer` and `tpsCam`.
+void Character(Hub& hub);
 }  // namespace scenes::gameplay

@@ -216,6 +216,7 @@ void BuildGamePlay() {
 
   Cameras(*hub);
   OnFoot(*hub);
+  Character(*hub);
   Sound(*hub);
   GameObject* canvas = build::Object("Canvas");
   canvas->AddComponent<Canvas>();

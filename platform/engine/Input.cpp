@@ -18,7 +18,13 @@ const Named kKeys[] = {{"W", KeyCode::W},
                        {"Space", KeyCode::Space},
                        {"LeftShift", KeyCode::LeftShift},
                        {"Return", KeyCode::Return},
-                       {"Escape", KeyCode::Escape}};
+                       {"Escape", KeyCode::Escape},
+                       {"E", KeyCode::E},
+                       {"Q", KeyCode::Q},
+                       {"C", KeyCode::C},
+                       {"F", KeyCode::F},
+                       {"R", KeyCode::R},
+                       {"Tab", KeyCode::Tab}};
 
 constexpr float kMouseAxisPerPixel = 0.1f;
 
@@ -235,3 +241,8 @@ Touch Input::GetTouch(int index) {
   }
   return t[static_cast<size_t>(index)];
 }
+
+bool Cursor::locked() { return State().cursorLocked; }
+void Cursor::SetLocked(bool locked) { State().cursorLocked = locked; }
+bool Cursor::visible() { return State().cursorVisible; }
+void Cursor::SetVisible(bool visible) { State().cursorVisible = visible; }
