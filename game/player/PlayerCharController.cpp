@@ -13,6 +13,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/panelanimation/PanelAnimation.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 constexpr float kDrowningTimeScale = 0.2f;
@@ -67,6 +68,9 @@ void PlayerCharController::Start() {
 void PlayerCharController::Update() {
   NavMeshAgent* agent = _navmesh.get();
   if (!agent || !agent->enabled()) return;
+  // The agent carries the character along the mesh; gravity on a body without its capsule
+  // would pull it through the ground.
+  if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetIsKinematic(true);
   NavMeshHit hit;
   if (NavMesh::SamplePosition(agent->transform().position(), hit, 1, NavMesh::AllAreas)) {
     if (agent->pathStatus() != NavMeshPathStatus::PathComplete) {
@@ -94,6 +98,7 @@ void PlayerCharController::OnReachCarDoor() {
   if (Transform* door = CarDoor()) character->transform().SetRotation(door->rotation());
   if (NavMeshAgent* agent = character->GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
   SetCapsule(*character, true);
+  if (Rigidbody* body = character->GetComponent<Rigidbody>()) body->SetIsKinematic(false);
   if (PlayerCharController* walker = character->GetComponent<PlayerCharController>()) walker->targetDoor = nullptr;
   SetWalk(*character, false);
   Debug::Log("Character has reached the car door.");
