@@ -1,8 +1,10 @@
 // The character on foot: the controller chain on `tpsPlayer`, its walk agent (off until the
 // hub walks it to a door), ragdoll, head tracker, melee hit box and lock-on; the character
 // camera on `tpsCam`.
+#include "game/player/CombatHud.h"
 #include "game/player/PlayerCharController.h"
 #include "game/player/riding/xqCharacterLayers.h"
+#include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/thirdperson/Combat.h"
 #include "scenes/GamePlayAreas.h"
@@ -17,7 +19,54 @@ void CharacterAnimator(Animator& animator) {
     animator.AddBool(flag);
   for (const char* value : {"GroundDistance", "InputMagnitude", "InputVertical", "InputHorizontal"})
     animator.AddFloat(value);
-  animator.AddState("Free Locomotion", AnimatorStateSettings{}.Loop().Tag("Locomotion"));
+  animator.AddState("Free Locomotion", AnimatorStateSettings{}.Loop().Tag("Armed"));
+  // Vaulting puts the rifle away for its length.
+  animator.AddState("Vault", AnimatorStateSettings{}.Length(1.2f));
+  animator.AddBehaviour<HidingMachineBehaviour>(0, "Vault")->meshName = "rifleMesh";
+}
+
+// The rifle in hand (put away until drawn), its mesh hidden outside armed states.
+void Rifle(GameObject* player, ShooterManager& shooter) {
+  GameObject* rifle = build::Object("rifle", player, false);
+  rifle->transform().SetLocalPosition({0.3f, 1.3f, 0.4f});
+  rifle->AddComponent<Gun_Handler>();
+  shooter.rWeapon = rifle->AddComponent<ShooterWeapon>();
+  GameObject* mesh = build::Object("rifleMesh", rifle);
+  mesh->AddComponent<SkinnedMeshRenderer>();
+  auto* hide = mesh->AddComponent<WeaponHide>();
+  hide->animator = player->GetComponent<Animator>();
+  hide->tag = "Armed";
+  mesh->AddComponent<HiderInTime>();
+}
+
+// The combat buttons on the character's own canvas.
+void CombatButtons(Hub& hub) {
+  GameObject* canvas = hub.tpsCanvas.get();
+  if (!canvas) return;
+  auto* hud = canvas->AddComponent<ShootingManager>();
+  const struct {
+    const char* name;
+    Ref<GameObject> ShootingManager::*field;
+    const char* input;
+    bool shown;
+  } buttons[] = {{"shootBtn", &ShootingManager::shootBtn, "Shot", false},
+                 {"reloadBtn", &ShootingManager::reloadBtn, "Reload", false},
+                 {"scopeViewBtn", &ShootingManager::scopeViewBtn, "Aim", true},
+                 {"UnarmedBtn", &ShootingManager::UnarmedBtn, "WeakAttack", true},
+                 {"combatBtn", &ShootingManager::combatBtn, "Block", true},
+                 {"actionBtn", &ShootingManager::actionBtn, "Action", true},
+                 {"lockOnBtn", &ShootingManager::lockOnBtn, "LockOn", true},
+                 {"sprintBtn", &ShootingManager::sprintBtn, "Sprint", true},
+                 {"buttonhandler", &ShootingManager::buttonhandler, "Jump", true}};
+  for (const auto& b : buttons) {
+    GameObject* button = build::Panel(b.name, canvas, b.shown);
+    button->AddComponent<VirtualButton>()->inputName = b.input;
+    hud->*b.field = button;
+  }
+  hud->punchIcon = build::Panel("punchIcon", canvas);
+  hud->rifleHang = build::Object("rifleHang", hub.tpsPlayer.get());
+  GameObject* switchButton = build::Panel("switchControlBtn", canvas, false);
+  hub.tpsPlayer->GetComponent<PlayerCharController>()->switchControlBtn = switchButton;
 }
 }  // namespace
 
@@ -41,6 +90,10 @@ void Character(Hub& hub) {
   melee->hitBox = hitBox->AddComponent<HitBox>();
   melee->hitBox->ignoreTags = {"Player", "Ignore Ragdoll"};
   player->GetComponent<xqShooterMeleeInput>()->meleeManager = melee;
+  auto* shooter = player->AddComponent<ShooterManager>();
+  player->GetComponent<xqShooterMeleeInput>()->shooterManager = shooter;
+  Rifle(player, *shooter);
+  CombatButtons(hub);
 
   auto* camera = cam->AddComponent<xqThirdPersonCamera>();
   camera->target = player;

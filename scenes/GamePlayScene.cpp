@@ -216,7 +216,6 @@ void BuildGamePlay() {
 
   Cameras(*hub);
   OnFoot(*hub);
-  Character(*hub);
   Sound(*hub);
   GameObject* canvas = build::Object("Canvas");
   canvas->AddComponent<Canvas>();
@@ -228,6 +227,7 @@ void BuildGamePlay() {
   BuildDamagePanels(*hub, canvas);
   BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
+  Character(*hub);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes
