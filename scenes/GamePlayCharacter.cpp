@@ -3,6 +3,7 @@
 // camera on `tpsCam`.
 #include "game/player/CombatHud.h"
 #include "game/player/PlayerCharController.h"
+#include "game/world/PoliceCars.h"
 #include "game/player/riding/xqCharacterLayers.h"
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -30,7 +31,10 @@ void Rifle(GameObject* player, ShooterManager& shooter) {
   GameObject* rifle = build::Object("rifle", player, false);
   rifle->transform().SetLocalPosition({0.3f, 1.3f, 0.4f});
   rifle->AddComponent<Gun_Handler>();
-  shooter.rWeapon = rifle->AddComponent<ShooterWeapon>();
+  ShooterWeapon* weapon = rifle->AddComponent<ShooterWeapon>();
+  shooter.rWeapon = weapon;
+  // The street's cars hear the rifle's hits.
+  weapon->onHit.AddListener([](Collider& struck, Vector3) { OnTrafficCarShot(struck); });
   GameObject* mesh = build::Object("rifleMesh", rifle);
   mesh->AddComponent<SkinnedMeshRenderer>();
   auto* hide = mesh->AddComponent<WeaponHide>();

@@ -50,14 +50,15 @@ bool ShooterWeapon::Shoot(Vector3 origin, Vector3 direction, GameObject* sender)
   if (!Physics::Raycast(origin, direction.normalized(), hit, range, Physics::DefaultRaycastLayers,
                         QueryTriggerInteraction::Ignore))
     return true;
-  GameObject* target = hit.collider ? &hit.collider->gameObject() : nullptr;
+  Collider* struck = hit.collider.get();
+  GameObject* target = struck ? &struck->gameObject() : nullptr;
   if (!target || target == sender) return true;
   Damage damage;
   damage.damageValue = this->damage;
   damage.sender = sender;
   damage.damageType = "projectile";
   if (target->GetComponentInParent<HealthController>()) ApplyDamage(target, damage);
-  onHit.Invoke(target, hit.point);
+  onHit.Invoke(*struck, hit.point);
   return true;
 }
 

@@ -54,7 +54,7 @@ class ShooterWeapon : public Behaviour {
   int reserveAmmo = 90;
   bool isLeftWeapon = false;
   // Hits are heard by whatever they strike (its damage receiver) and by these listeners.
-  Event<GameObject*, Vector3> onHit;
+  Event<Collider&, Vector3> onHit;
   Event<> onShot;
   // A ray from `origin` along `direction`; false with an empty clip.
   bool Shoot(Vector3 origin, Vector3 direction, GameObject* sender);

@@ -173,3 +173,23 @@ TEST_F(CharacterTest, AMeleeHitBoxStrikesOncePerAttack) {
   EXPECT_FLOAT_EQ(health->currentHealth, 90);
 }
 }  // namespace
+
+namespace {
+TEST_F(CharacterTest, AShotHitsWhatTheRayMeetsAndEmptiesTheClip) {
+  GameObject* target = GameObject::Create("Dummy");
+  target->transform().SetPosition({0, 1.5f, 5});
+  target->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+  auto* health = target->AddComponent<HealthController>();
+  GameObject* rifle = GameObject::Create("rifle", &character->transform());
+  auto* weapon = rifle->AddComponent<ShooterWeapon>();
+  weapon->ammo = 1;
+  std::string heard;
+  weapon->onHit.AddListener([&heard](Collider& c, Vector3) { heard = c.gameObject().name(); });
+  EXPECT_TRUE(weapon->Shoot({0, 1.5f, 0}, {0, 0, 1}, character));
+  EXPECT_EQ(heard, "Dummy");
+  EXPECT_FLOAT_EQ(health->currentHealth, 100 - weapon->damage);
+  EXPECT_FALSE(weapon->Shoot({0, 1.5f, 0}, {0, 0, 1}, character));
+  weapon->Reload();
+  EXPECT_EQ(weapon->ammo, weapon->clipSize);
+}
+}  // namespace
