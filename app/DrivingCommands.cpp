@@ -6,9 +6,11 @@
 
 #include "app/Runner.h"
 #include "app/ScenarioPlayer.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/packages/carphysics/CarAIController.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -72,9 +74,32 @@ void StandStill(CarController& car, Vector3 position, Quaternion rotation) {
 }
 
 std::string PlaceAtPoint(const std::vector<std::string>& w);
+std::string PlaceCharacter(const std::vector<std::string>& w);
+
+// "place character X Y Z YAW": the character on foot stands there at rest, its camera behind it.
+std::string PlaceCharacter(const std::vector<std::string>& w) {
+  float x = 0, y = 0, z = 0, yaw = 0;
+  constexpr float kFar = 1e5f;
+  if (w.size() != 5 || !Number(w[1], -kFar, kFar, x) || !Number(w[2], -kFar, kFar, y) ||
+      !Number(w[3], -kFar, kFar, z) || !Number(w[4], -360, 360, yaw))
+    return "place character needs X, Y, Z and a heading YAW in degrees";
+  GameObject* character = GameObject::FindWithTag("Player");
+  if (!character) return "there is no active character (tag Player)";
+  Quaternion heading = Quaternion::Euler(0, yaw, 0);
+  character->transform().SetPositionAndRotation({x, y, z}, heading);
+  if (Rigidbody* body = character->GetComponent<Rigidbody>()) {
+    body->SetPosition({x, y, z});
+    body->SetRotation(heading);
+    if (!body->isKinematic()) body->SetVelocity({});
+  }
+  for (ThirdPersonCamera* camera : Object::FindObjectsOfType<ThirdPersonCamera>())
+    if (camera->target.get() == character) camera->mouseX = yaw;
+  return "";
+}
 
 std::string Place(Game& game, const ScenarioPlayer::Line& line) {
   if (line.words.size() > 1 && line.words[0] == "car") return PlaceAtPoint(line.words);
+  if (line.words.size() > 1 && line.words[0] == "character") return PlaceCharacter(line.words);
   if (line.words.size() != 1) return "place needs the name of an object";
   std::string failure;
   GameObject* at = ActiveNamed(game, line.words[0], failure);
@@ -193,6 +218,19 @@ std::string ExpectCount(const ScenarioPlayer::Line& line) {
   if (count == static_cast<int>(wanted)) return "";
   return std::to_string(count) + " active objects are named '" + line.words[1] + "', not " + line.words[2];
 }
+// "expect animator NAME on|off": the animator on the active object NAME is enabled or not.
+std::string ExpectAnimator(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 3 || (line.words[2] != "on" && line.words[2] != "off"))
+    return "expect animator needs an object name and on or off";
+  std::string failure;
+  GameObject* go = ActiveNamed(game, line.words[1], failure);
+  if (!go) return failure;
+  Animator* animator = go->GetComponent<Animator>();
+  if (!animator) return "'" + line.words[1] + "' has no animator";
+  bool wanted = line.words[2] == "on";
+  if (animator->enabled() == wanted) return "";
+  return "the animator of '" + line.words[1] + "' is " + (animator->enabled() ? "on" : "off");
+}
 }  // namespace
 
 void AddDrivingCommands(ScenarioPlayer& player) {
@@ -204,6 +242,7 @@ void AddDrivingCommands(ScenarioPlayer& player) {
     if (!line.words.empty() && line.words[0] == "height") return ExpectHeight(line);
     if (!line.words.empty() && line.words[0] == "timescale") return ExpectTimeScale(line);
     if (!line.words.empty() && line.words[0] == "count") return ExpectCount(line);
+    if (!line.words.empty() && line.words[0] == "animator") return ExpectAnimator(game, line);
     if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";
     return previous(game, line);
   });

@@ -70,4 +70,6 @@ void BuildRewards(Hub& hub, GameObject* world, GameObject* canvas);
 void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car);
 // The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
 void NavigationVolume(GameObject* world);
+// The character on foot and its camera, on the hub's `tpsPlayer` and `tpsCam`.
+void Character(Hub& hub);
 }  // namespace scenes::gameplay

@@ -129,6 +129,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->hitParticele = build::Object("hitParticele", &root)->AddComponent<ParticleSystem>();
   manager->playerStartingPostion = build::Object("playerStartingPostion", &root);
   manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
+  manager->enterPosition = Marker("enterPosition", &root, {-1.2f, 0, 0}, 90);  // at the door, facing it
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);

@@ -47,6 +47,8 @@ class PlayerCarManager : public Behaviour {
   Ref<ParticleSystem> hitParticele;
   // Where the character stands when the world starts beside the car.
   Ref<GameObject> playerStartingPostion;
+  // Beside the driver's door, facing it: where the walking character boards.
+  Ref<GameObject> enterPosition;
   Ref<Text> pointsDisplay;
   int killedPedestrain = 0;
   bool hasCollidedWithPlane = false;

@@ -110,6 +110,7 @@ void GamePlayManager::Start() {
   ApplyFarClip();
   if (AdmobAdsManager* ads = Object::FindObjectOfType<AdmobAdsManager>()) mediationHandler = ads;
   SpawnSelectedPlayerCar();
+  StartCoroutine(ResetTPS());
 }
 
 void GamePlayManager::Update() {

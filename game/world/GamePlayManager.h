@@ -221,6 +221,12 @@ class GamePlayManager : public Behaviour {
  public:
   // ================================================================ (end of weather, damage, police)
 
+  // ================================================================ the character on foot
+  // (GamePlayManagerCharacter.cpp)
+  // A second after the world starts the character's camera takes input.
+  Routine ResetTPS();
+  // ================================================================ (end of the character on foot)
+
   // ================================================================ casino hall, arcade, villa
   // The invitation, the drive-in, the hand-off to an arcade machine's mini-game and the
   // return from it, the weapon alert inside the hall (GamePlayManagerCasino.cpp); the

@@ -51,7 +51,7 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The base versions tell the engine that a class does not define the hook, so the frame
-  // stops calling it on that component.
+  // stops calling it on that component: an override must never call them.
   virtual void Update() { undefinedHooks_ |= 1u << kUpdateHook; }
   virtual void FixedUpdate() { undefinedHooks_ |= 1u << kFixedUpdateHook; }
   virtual void LateUpdate() { undefinedHooks_ |= 1u << kLateUpdateHook; }

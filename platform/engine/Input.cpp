@@ -20,7 +20,12 @@ const Named kKeys[] = {{"W", KeyCode::W},
                        {"Return", KeyCode::Return},
                        {"Escape", KeyCode::Escape},
                        {"P", KeyCode::P},
-                       {"Q", KeyCode::Q}};
+                       {"Q", KeyCode::Q},
+                       {"E", KeyCode::E},
+                       {"C", KeyCode::C},
+                       {"F", KeyCode::F},
+                       {"R", KeyCode::R},
+                       {"Tab", KeyCode::Tab}};
 
 constexpr float kMouseAxisPerPixel = 0.1f;
 
@@ -237,3 +242,8 @@ Touch Input::GetTouch(int index) {
   }
   return t[static_cast<size_t>(index)];
 }
+
+bool Cursor::locked() { return State().cursorLocked; }
+void Cursor::SetLocked(bool locked) { State().cursorLocked = locked; }
+bool Cursor::visible() { return State().cursorVisible; }
+void Cursor::SetVisible(bool visible) { State().cursorVisible = visible; }

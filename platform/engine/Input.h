@@ -14,7 +14,8 @@
 
 #include "platform/engine/Engine.h"
 
-enum class KeyCode { W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow, Space, LeftShift, Return, Escape, P, Q };
+enum class KeyCode { W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow, Space, LeftShift, Return, Escape,
+                     P, Q, E, C, F, R, Tab };
 
 // The key's name as scenarios write it ("W", "UpArrow", "Space"), and back.
 std::optional<KeyCode> KeyCodeFromName(const std::string& name);
@@ -38,6 +39,9 @@ class InputState : public EngineSubsystem {
   // the left mouse button and the mouse position, as the original engine does.
   bool touchSupported = true;
   bool simulateMouseWithTouches = true;
+  // The pointer's state as the game last set it (`Cursor`).
+  bool cursorLocked = false;
+  bool cursorVisible = true;
 
   void SetKey(KeyCode key, bool held);
   bool Held(KeyCode key) const;
@@ -131,4 +135,13 @@ class Input {
   static int touchCount();
   // An index outside 0..touchCount-1 is logged and reads a default touch.
   static Touch GetTouch(int index);
+};
+
+// The mouse pointer: locked to the window's centre and hidden while a look camera turns.
+class Cursor {
+ public:
+  static bool locked();
+  static void SetLocked(bool locked);
+  static bool visible();
+  static void SetVisible(bool visible);
 };

@@ -1,0 +1,76 @@
+#include "game/player/riding/xqCharacterLayers.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace com::kestrun::games {
+
+void xqHealthController::ChangeMaxHealth(float value) {
+  HealthController::ChangeMaxHealth(value);
+  onChangeMaxHealth.Invoke(value);
+}
+
+void xqThirdPersonMotor::Start() {
+  ThirdPersonMotor<xqCharacter>::Start();
+  qxtVehicleRider = GetComponent<xqVehicleRider>();
+}
+
+void xqThirdPersonMotor::ControlCapsuleHeight() {
+  if (IsVehicleRiderOnAction()) return;
+  ThirdPersonControl::ControlCapsuleHeight();
+}
+
+void xqThirdPersonAnimator::ResetInputAnimatorParameters() {
+  Animator* a = animator();
+  if (!a) return;
+  a->SetBool("IsSprinting", false);
+  a->SetBool("IsSliding", false);
+  a->SetBool("IsCrouching", false);
+  a->SetBool("IsGrounded", true);
+  a->SetFloat("GroundDistance", 0);
+  a->SetFloat("InputHorizontal", 0);
+  a->SetFloat("InputVertical", 0);
+  a->SetFloat("InputMagnitude", 0);
+}
+
+void xqThirdPersonAnimator::DeadAnimation() {
+  if (IsCharacterDead()) ThirdPersonAnimator<xqThirdPersonMotor>::DeadAnimation();
+}
+
+void xqThirdPersonController::SetIgnoreFalling(bool value) {
+  ignoreFalling_ = value;
+  if (Animator* a = animator()) a->SetBool("IgnoreFalling", value);
+}
+
+void xqThirdPersonController::SetLockGravity(bool value) {
+  lockGravity_ = value;
+  if (Rigidbody* b = body()) {
+    b->SetUseGravity(!value);
+    if (!b->isKinematic()) b->SetVelocity({});
+  }
+  SetIgnoreFalling(value);
+}
+
+void xqThirdPersonInput::Awake() {
+  ThirdPersonInput::Awake();
+  if (auto* controller = GetComponent<xqThirdPersonController>()) {
+    cc = controller;
+    ccOwner = controller;
+    controller->Init();
+  }
+}
+
+bool xqThirdPersonInput::RollConditions() {
+  ThirdPersonControl* c = Controller();
+  return c && (!c->isRolling || c->useRollAgain) && c->isGrounded && c->input.sqrMagnitude() > 0 &&
+         !c->customAction && c->currentStamina > c->rollStamina && !c->isJumping && !c->isSliding;
+}
+
+xqThirdPersonCamera* xqThirdPersonCamera::Instance() {
+  if (!_instance) _instance = Object::FindObjectOfType<xqThirdPersonCamera>();
+  return _instance.get();
+}
+
+}  // namespace com::kestrun::games

@@ -1,0 +1,183 @@
+// The character on foot in the open world: the walk to the car door on the world's mesh,
+// the triggers it reacts to, drowning and the reload.
+#include <gtest/gtest.h>
+
+#include "game/player/PlayerCharController.h"
+#include "game/world/ArcadeStations.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Time.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+class OnFootTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::SetInt("modeselected", GamePlayManager::kModeFreeRide);
+    hub = &LoadAndStart();
+    character = hub->tpsPlayer.get();
+    controller = character->GetComponent<PlayerCharController>();
+  }
+  void PutCharacter(Vector3 at) {
+    character->GetComponent<Rigidbody>()->SetPosition(at);
+    character->transform().SetPosition(at);
+  }
+  // A trigger volume of `tag` where the character stands.
+  GameObject* Zone(const std::string& tag) {
+    GameObject* zone = GameObject::Create(tag + "Zone");
+    zone->SetTag(tag);
+    zone->transform().SetPosition(character->transform().position() + Vector3{0, 1, 0});
+    auto* box = zone->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({3, 3, 3});
+    return zone;
+  }
+  // Starts the hub's walk to the car's door, as the board button will.
+  void WalkToDoor() {
+    Transform& door = CarManager()->enterPosition->transform();
+    controller->targetDoor = CarManager()->enterPosition;
+    NavMeshAgent* agent = character->GetComponent<NavMeshAgent>();
+    agent->SetEnabled(true);
+    character->GetComponent<CapsuleCollider>()->SetEnabled(false);
+    if (agent->isOnNavMesh()) agent->SetDestination(door.position());
+    character->GetComponent<Animator>()->SetBool("Walk", true);
+  }
+  GamePlayManager* hub = nullptr;
+  GameObject* character = nullptr;
+  PlayerCharController* controller = nullptr;
+};
+
+TEST_F(OnFootTest, TheWorldStartsOnFootBesideTheCar) {
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(PlayerCharController::instance.get(), controller);
+  EXPECT_FALSE(GamePlayManager::isCarOn);
+  EXPECT_EQ(character->layer(), 8);
+  EXPECT_LT((character->transform().position() - Car()->transform().position()).magnitude(), 4);
+  EXPECT_FALSE(character->GetComponent<NavMeshAgent>()->enabled());
+}
+
+TEST_F(OnFootTest, WalksToTheDoorOnTheMeshAndStopsThere) {
+  PutCharacter(CarManager()->enterPosition->transform().position() + Vector3{-5, 0.5f, 0});
+  Seconds(0.5);
+  WalkToDoor();
+  Seconds(10);
+  EXPECT_TRUE(Logged("Character has reached the car door."));
+  EXPECT_FALSE(Logged("Agent is not on a valid NavMesh."));
+  EXPECT_FALSE(character->GetComponent<NavMeshAgent>()->enabled());
+  EXPECT_TRUE(character->GetComponent<CapsuleCollider>()->enabled());
+  EXPECT_FALSE(character->GetComponent<Animator>()->GetBool("Walk"));
+  EXPECT_FALSE(controller->targetDoor);
+  Vector3 door = CarManager()->enterPosition->transform().position();
+  Vector3 at = character->transform().position();
+  EXPECT_LT(Vector2(at.x - door.x, at.z - door.z).magnitude(), 0.6f);
+}
+
+TEST_F(OnFootTest, OffTheMeshTheCharacterIsPlacedAtTheDoorBehindTheFade) {
+  hub->fadeInOutPanel->SetActive(false);
+  PutCharacter({0, 60, 0});
+  WalkToDoor();
+  Frames(2);
+  EXPECT_TRUE(Logged("Agent is not on a valid NavMesh."));
+  EXPECT_TRUE(Logged("Character has reached the car door."));
+  EXPECT_TRUE(hub->fadeInOutPanel->activeSelf());
+  Vector3 door = CarManager()->enterPosition->transform().position();
+  EXPECT_LT((character->transform().position() - door).magnitude(), 0.1f);
+}
+
+TEST_F(OnFootTest, WithoutACarTheWalkEndsAndBoardsNothing) {
+  Object::Destroy(Car());
+  Frames(1);
+  PutCharacter({0, 60, 0});
+  character->GetComponent<NavMeshAgent>()->SetEnabled(true);
+  Frames(2);
+  EXPECT_TRUE(Logged("Character has reached the car door."));
+  EXPECT_FALSE(character->GetComponent<NavMeshAgent>()->enabled());
+  EXPECT_NEAR(character->transform().position().y, 60, 0.1f);
+}
+
+TEST_F(OnFootTest, DrowningSlowsTheWorldAndReloadsIt) {
+  PutCharacter({350, -2, 250});
+  Frames(3);
+  EXPECT_TRUE(Logged("TPS Drowned into water"));
+  EXPECT_TRUE(hub->wastedPanel1->activeSelf());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+  EXPECT_FALSE(hub->playerVehicle->activeSelf());
+  Seconds(2);
+  EXPECT_EQ(GamePlayManager::Instance.get(), hub);
+  Seconds(1.5);
+  ASSERT_TRUE(GamePlayManager::Instance);
+  EXPECT_NE(GamePlayManager::Instance.get(), hub);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(OnFootTest, WaterIsIgnoredWhileDriving) {
+  GamePlayManager::isCarOn = true;
+  Zone("Water");
+  Frames(3);
+  EXPECT_FALSE(Logged("TPS Drowned into water"));
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+  GamePlayManager::isCarOn = false;
+}
+
+TEST_F(OnFootTest, TheSwitchButtonShowsOnlyWhenNotWalking) {
+  GameObject* button = GameObject::Create("switchControlBtn");
+  button->SetActive(false);
+  controller->switchControlBtn = button;
+  GameObject* zone = Zone("HandleTrigger");
+  Frames(3);
+  EXPECT_TRUE(button->activeSelf());
+  zone->SetActive(false);
+  Frames(3);
+  EXPECT_FALSE(button->activeSelf());
+  NavMeshAgent* agent = character->GetComponent<NavMeshAgent>();
+  agent->SetEnabled(true);
+  agent->isStopped = true;
+  zone->SetActive(true);
+  Frames(3);
+  EXPECT_FALSE(button->activeSelf());
+}
+
+struct ExitCase {
+  const char* name;
+  float before, after;
+};
+class TriggerExitTimeScale : public OnFootTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(TriggerExitTimeScale, OnlyTheMarkersSlowMotionEnds) {
+  GameObject* zone = Zone("Tunnel");
+  Frames(3);
+  Time::SetTimeScale(GetParam().before);
+  zone->SetActive(false);
+  Frames(3);
+  EXPECT_FLOAT_EQ(Time::timeScale(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TriggerExitTimeScale,
+                         ::testing::Values(ExitCase{"Marker", 0.6f, 1}, ExitCase{"Paused", 0.001f, 0.001f},
+                                           ExitCase{"Drowning", 0.2f, 0.2f}, ExitCase{"Normal", 1, 1}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(OnFootTest, TheStationsNameTheirActionAndMachine) {
+  GameObject* station = Zone("GymMachine");
+  station->AddComponent<GymMachineManager>()->machineName = "Girl Kiss";
+  Frames(3);
+  EXPECT_EQ(hub->gymMachineName, "Girl Kiss");
+  EXPECT_EQ(hub->actionText->text, "Kiss");
+  EXPECT_TRUE(hub->actionStartPanel->activeSelf());
+  station->SetActive(false);
+  Frames(3);
+  EXPECT_EQ(hub->gymMachineName, "");
+  EXPECT_FALSE(hub->actionStartPanel->activeSelf());
+  GameObject* machine = Zone("ArcadeGames");
+  machine->AddComponent<ArcadeGameManager>()->gameName = "Roulette";
+  Frames(3);
+  EXPECT_EQ(hub->arcadeGameName, "Roulette");
+  EXPECT_TRUE(hub->arcadeGamePanel->activeSelf());
+  machine->SetActive(false);
+  Frames(3);
+  EXPECT_EQ(hub->arcadeGameName, "");
+  EXPECT_FALSE(hub->arcadeGamePanel->activeSelf());
+}
+}  // namespace
