@@ -29,12 +29,12 @@ const std::vector<PlayerCarDesign>& PlayerCarDesigns() {
     int rims = 4, spoilers = 3;
   };
   auto car = [](const char* name, float topSpeed, float mass, float torque, float grip, Color paint, Shop shop) {
-    CarSpec spec;
-    spec.topSpeed = topSpeed;
-    spec.mass = mass;
-    spec.maxEngineTorque = torque;
-    spec.grip = grip;
-    return PlayerCarDesign{name, spec, paint, shop.title, shop.type, shop.drive, shop.vehicleClass, shop.price,
+    CarSpec tuning;
+    tuning.topSpeed = topSpeed;
+    tuning.mass = mass;
+    tuning.maxEngineTorque = torque;
+    tuning.grip = grip;
+    return PlayerCarDesign{name, tuning, paint, shop.title, shop.type, shop.drive, shop.vehicleClass, shop.price,
                            shop.rims, shop.spoilers, 3};
   };
   static const std::vector<PlayerCarDesign> cars = {
@@ -139,7 +139,7 @@ Prefab PlayerCar(const PlayerCarDesign& d) {
   return Prefab{d.name, [d](GameObject& root) {
                   root.SetTag("Player");
                   root.SetLayer(25);
-                  BuildCar(root, d.spec);
+                  BuildCar(root, d.tuning);
                   CarParts(root, d);
                 }};
 }

@@ -65,7 +65,7 @@ Prefab ShowroomCar(const PlayerCarDesign& d) {
                   applier->bodyColor = d.paint;
                   applier->carBodyTexture = Texture{std::string(d.name) + "Clean"};
                   CustomiseButton(root, *applier);
-                  CarController* car = BuildCar(root, d.spec);
+                  CarController* car = BuildCar(root, d.tuning);
                   car->SetEnabled(false);
                   if (auto* rb = root.GetComponent<Rigidbody>()) rb->SetIsKinematic(true);
                 }};
@@ -78,15 +78,15 @@ VehicleComponents Record(const PlayerCarDesign& d) {
   v.carName = d.carName;
   v.carType = d.carType;
   v.driveType = d.driveType;
-  v.weight = static_cast<int>(d.spec.mass / 25);
-  v.hoursePower = static_cast<int>(d.spec.maxEngineTorque * 1.1f);
-  v.CartopSpeed = static_cast<int>(d.spec.topSpeed);
-  v.speedtime = std::round(d.spec.mass / d.spec.maxEngineTorque * 13) / 10;
+  v.weight = static_cast<int>(d.tuning.mass / 25);
+  v.hoursePower = static_cast<int>(d.tuning.maxEngineTorque * 1.1f);
+  v.CartopSpeed = static_cast<int>(d.tuning.topSpeed);
+  v.speedtime = std::round(d.tuning.mass / d.tuning.maxEngineTorque * 13) / 10;
   v.vehiclesPrice = d.vehiclesPrice;
-  v.attributes = {Mathf::Clamp(static_cast<int>(d.spec.topSpeed / 3.2f), 0, 100),
-                  Mathf::Clamp(static_cast<int>(40 + d.spec.grip * 30), 0, 100),
-                  Mathf::Clamp(static_cast<int>(d.spec.grip * 60), 0, 100),
-                  Mathf::Clamp(static_cast<int>(d.spec.maxEngineTorque / 7), 0, 100)};
+  v.attributes = {Mathf::Clamp(static_cast<int>(d.tuning.topSpeed / 3.2f), 0, 100),
+                  Mathf::Clamp(static_cast<int>(40 + d.tuning.grip * 30), 0, 100),
+                  Mathf::Clamp(static_cast<int>(d.tuning.grip * 60), 0, 100),
+                  Mathf::Clamp(static_cast<int>(d.tuning.maxEngineTorque / 7), 0, 100)};
   v.vehicleClass = d.vehicleClass;
   return v;
 }

@@ -15,7 +15,7 @@ class GameObject;
 namespace scenes {
 struct PlayerCarDesign {
   const char* name;
-  CarSpec spec;
+  CarSpec tuning;
   Color paint;
   // The showroom's record.
   const char* carName;

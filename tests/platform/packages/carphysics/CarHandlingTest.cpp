@@ -46,7 +46,7 @@ TEST_F(CarTest, TheShowroomsFastestCarReachesAHundredFarSoonerThanItsSlowest) {
     engine.reset();  // the old engine goes first: one engine is current at a time
     engine = std::make_unique<Engine>();
     BootWithGround(0.02f);
-    CarController* car = SpawnCar({}, d.spec);
+    CarController* car = SpawnCar({}, d.tuning);
     Seconds(1);
     car->OverrideInputs({1, 0, 0, 0});
     double t = RunUntil([&] { return car->speed() >= 100; }, 20);
@@ -62,7 +62,7 @@ TEST_F(CarTest, TheShowroomsFastestCarReachesAHundredFarSoonerThanItsSlowest) {
 class CarHandlingTest : public CarTest, public ::testing::WithParamInterface<std::tuple<std::string, float>> {
  protected:
   void SetUp() override { BootWithGround(std::get<1>(GetParam())); }
-  const CarSpec& Spec() const { return Design(std::get<0>(GetParam())).spec; }
+  const CarSpec& Tuning() const { return Design(std::get<0>(GetParam())).tuning; }
 };
 
 TEST_P(CarHandlingTest, AGlancingWallScrapeTurnsTheCarLessThanFortyFiveDegrees) {
@@ -72,7 +72,7 @@ TEST_P(CarHandlingTest, AGlancingWallScrapeTurnsTheCarLessThanFortyFiveDegrees) 
   // Throttle held, the wheel straight or turned into the wall.
   for (float steer : {0.0f, 0.5f, 1.0f}) {
     SCOPED_TRACE(steer);
-    CarController* car = SpawnCar({3, 0, 0}, Spec());
+    CarController* car = SpawnCar({3, 0, 0}, Tuning());
     car->transform().SetRotation(Quaternion::Euler(0, 30, 0));  // 30 degrees towards the wall
     Seconds(0.5);
     car->rigid()->SetVelocity(car->transform().forward() * (60 / 3.6f));
@@ -92,7 +92,7 @@ TEST_P(CarHandlingTest, AGlancingWallScrapeTurnsTheCarLessThanFortyFiveDegrees) 
 }
 
 TEST_P(CarHandlingTest, BrakeAndHandbrakeStopAReversingCarWithinTwoSecondsAndHoldIt) {
-  CarController* car = SpawnCar({}, Spec());
+  CarController* car = SpawnCar({}, Tuning());
   Seconds(1);
   car->OverrideInputs({0, 0, 1, 0});
   Seconds(5);
