@@ -328,7 +328,7 @@ void PlayerCarManager::OnTriggerExit(Collider& other) {
 void PlayerCarManager::LeaveChallengeMarker() {
   GamePlayManager* hub = Hub();
   if (!hub) return;
-  PlayPanelOutroThenHide(hub->challangePanel);
+  PanelAnimation::OutroThenHide(hub->challangePanel.get());
   // A started challenge moves the car out of its marker: it keeps its name.
   if (!GamePlayManager::challangeMode) hub->challangeName = "";
 }

@@ -124,7 +124,6 @@ class PlayerCarManager : public Behaviour {
   // A level's checkpoint: counts it and lights the next one (PlayerCarManagerLevels.cpp).
   void PassCheckPoint(GameObject& checkpoint);
   void PlayPanelIntroThenHide(const Ref<GameObject>& panel);
-  void PlayPanelOutroThenHide(const Ref<GameObject>& panel);
   void PushBall(const Collision& collision);
   void PoliceSensor(GameObject& sensor);
   void RammedPoliceCar(GameObject& parked);

@@ -63,14 +63,3 @@ void PlayerCarManager::PlayPanelIntroThenHide(const Ref<GameObject>& panel) {
   animation->StartIntro([target] { SetActive(target, false); });
 }
 
-void PlayerCarManager::PlayPanelOutroThenHide(const Ref<GameObject>& panel) {
-  GameObject* go = panel.get();
-  if (!go) return;
-  PanelAnimation* animation = go->GetComponent<PanelAnimation>();
-  if (!animation || !go->activeInHierarchy()) {
-    go->SetActive(false);
-    return;
-  }
-  Ref<GameObject> target = go;
-  animation->StartOutro([target] { SetActive(target, false); });
-}

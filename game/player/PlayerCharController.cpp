@@ -169,15 +169,7 @@ void PlayerCharController::OnTriggerExit(Collider& other) {
   if (tag != "CheckPoint") {
     // Only a challenge marker's slow motion ends here: never a pause or the drowning.
     if (Time::timeScale() == kMarkerTimeScale) Time::SetTimeScale(1);
-    if (GameObject* panel = hub->challangePanel.get()) {
-      PanelAnimation* animation = panel->GetComponent<PanelAnimation>();
-      if (animation && panel->activeInHierarchy()) {
-        Ref<GameObject> target = panel;
-        animation->StartOutro([target] { SetActive(target, false); });
-      } else {
-        panel->SetActive(false);
-      }
-    }
+    PanelAnimation::OutroThenHide(hub->challangePanel.get());
     if (IsMarkerTag(tag)) {
       Transform* first = zone.transform().childCount() > 0 ? zone.transform().GetChild(0) : nullptr;
       if (CheckPointLiner* liner = first ? first->gameObject().GetComponentInChildren<CheckPointLiner>(true) : nullptr)

@@ -9,6 +9,18 @@ void PanelAnimation::StartIntro(std::function<void()> onComplete) { Begin(Phase:
 
 void PanelAnimation::StartOutro(std::function<void()> onComplete) { Begin(Phase::Outro, std::move(onComplete)); }
 
+void PanelAnimation::OutroThenHide(GameObject* panel) {
+  if (!panel) return;
+  PanelAnimation* animation = panel->GetComponent<PanelAnimation>();
+  if (!animation || !panel->activeInHierarchy()) {
+    panel->SetActive(false);
+    return;
+  }
+  animation->StartOutro([target = Ref<GameObject>(panel)] {
+    if (GameObject* go = target.get()) go->SetActive(false);
+  });
+}
+
 void PanelAnimation::Begin(Phase phase, std::function<void()> onComplete) {
   phase_ = phase;
   elapsed_ = 0;

@@ -22,6 +22,9 @@ class PanelAnimation : public Behaviour {
   void StartOutro(std::function<void()> onComplete = {});
   // Ends the running animation at once, at its last frame, and runs its handler.
   void Complete();
+  // Plays the panel's outro and then hides it; a hidden panel or one without the
+  // animation is hidden at once.
+  static void OutroThenHide(GameObject* panel);
 
   Phase phase() const { return phase_; }
   // 0 at the start of the running animation, 1 at its end (1 when idle).
