@@ -5,6 +5,7 @@
 #include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/AssetReference.h"
+#include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/SceneTable.h"
 #include "tests/support/EngineFixture.h"
@@ -32,6 +33,14 @@ class WorldTest : public EngineTest {
     GamePlayManager& hub = Load(memoryMB);
     StartUp();
     return hub;
+  }
+  // A fresh store in free ride with an intact car, the world started.
+  GamePlayManager& StartFreeRide() {
+    PlayerPrefs::DeleteAll();
+    Time::SetTimeScale(1);
+    PlayerPrefs::SetInt("modeselected", 1);
+    PlayerPrefs::SetFloat("CarDamageValue", 1);
+    return LoadAndStart();
   }
   static GameObject* Named(const std::string& name) {
     for (GameObject* go : Engine::Current().Objects())

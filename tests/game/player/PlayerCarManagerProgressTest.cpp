@@ -16,11 +16,7 @@ namespace {
 class CarProgressTest : public WorldTest {
  public:
   void SetUp() override {
-    PlayerPrefs::DeleteAll();
-    Time::SetTimeScale(1);
-    PlayerPrefs::SetInt("modeselected", 1);
-    PlayerPrefs::SetFloat("CarDamageValue", 1);
-    hub = &LoadAndStart();
+    hub = &StartFreeRide();
     car = CarManager();
     ASSERT_NE(car, nullptr);
     panel = Object::FindObjectOfType<RewardHandlerOnDistance>();

@@ -22,11 +22,7 @@ class PlayerCarTest : public WorldTest {
   using EngineTest::Seconds;
 
   void SetUp() override {
-    PlayerPrefs::DeleteAll();
-    Time::SetTimeScale(1);
-    PlayerPrefs::SetInt("modeselected", 1);
-    PlayerPrefs::SetFloat("CarDamageValue", 1);
-    hub = &LoadAndStart();
+    hub = &StartFreeRide();
     car = CarManager();
     ASSERT_NE(car, nullptr);
   }

@@ -14,11 +14,7 @@ namespace {
 class RewardsTest : public WorldTest {
  public:
   void SetUp() override {
-    PlayerPrefs::DeleteAll();
-    Time::SetTimeScale(1);
-    PlayerPrefs::SetInt("modeselected", 1);
-    PlayerPrefs::SetFloat("CarDamageValue", 1);
-    hub = &LoadAndStart();
+    hub = &StartFreeRide();
     panel = Object::FindObjectOfType<RewardHandlerOnDistance>();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(CarManager(), nullptr);
