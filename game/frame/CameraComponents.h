@@ -58,6 +58,7 @@ class CameraClipping : public Behaviour {
  public:
   static constexpr int kLayers = 32;
   std::vector<LayerClipDistance> layerClipDistances = std::vector<LayerClipDistance>(kLayers);
+  // The editor's upkeep of the table; play only hands the table to the camera.
   float defaultClipDistance = 0;
   float oldDefaultClipDistance = 0;
   float furthestClipDistance = 0;

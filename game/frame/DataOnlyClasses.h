@@ -1,6 +1,5 @@
 #pragma once
-// Classes that carry data for the scenes and other tools, with no behaviour of
-// their own.
+// Classes that carry data for the scenes and other tools, with no behaviour of their own.
 #include <string>
 #include <vector>
 
@@ -55,8 +54,8 @@ class coinani : public Behaviour {};
 class uGUITools : public Behaviour {};
 class CommonOnScreenControl : public Behaviour {};
 
-// How a gradient ramp texture is made: its colours along the ramp, its size in
-// pixels and whether it runs upwards.
+// How a gradient ramp texture is made: its colours along the ramp, its size in pixels and
+// whether it runs upwards.
 struct RampAsset {
   struct Key {
     float time = 0;  // 0 to 1 along the ramp

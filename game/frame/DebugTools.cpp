@@ -22,8 +22,7 @@ constexpr float kSaturationWidth = 20;
 float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 }  // namespace
 
-// ----------------------------------------------------------------
-// SimpleCarController
+// ---------------------------------------------------------------- SimpleCarController
 
 float SimpleCarController::BrakeTorqueFor(float vertical, float rpm, float brakingTorque) {
   bool against = vertical != 0 && Sign(vertical) != Sign(rpm);
@@ -31,8 +30,8 @@ float SimpleCarController::BrakeTorqueFor(float vertical, float rpm, float braki
 }
 
 void SimpleCarController::Start() {
-  for (Wheel &w : Wheels)
-    if (WheelCollider *c = w.wheelCollider.get()) w.DefSidewaysStiffness = c->sidewaysFriction.stiffness;
+  for (Wheel& w : Wheels)
+    if (WheelCollider* c = w.wheelCollider.get()) w.DefSidewaysStiffness = c->sidewaysFriction.stiffness;
 }
 
 void SimpleCarController::Update() {
@@ -40,8 +39,8 @@ void SimpleCarController::Update() {
       Mathf::MoveTowards(SmoothSteeringInput, Input::GetAxis("Horizontal"), SteeringSpeed * Time::fixedDeltaTime());
   const float vertical = Input::GetAxis("Vertical");
   const bool handbrake = Input::GetKey(KeyCode::Space);
-  for (Wheel &w : Wheels) {
-    WheelCollider *c = w.wheelCollider.get();
+  for (Wheel& w : Wheels) {
+    WheelCollider* c = w.wheelCollider.get();
     if (!c) continue;
     WheelFrictionCurve friction = c->sidewaysFriction;
     friction.stiffness = w.DefSidewaysStiffness;
@@ -69,12 +68,11 @@ void TimeManager::Update() {
   Time::SetTimeScale(Mathf::Clamp01(scale));
 }
 
-// ----------------------------------------------------------------
-// TestingScript
+// ---------------------------------------------------------------- TestingScript
 
 void TestingScript::Start() {
   if (!rb) rb = GetComponent<Rigidbody>();
-  Rigidbody *body = rb.get();
+  Rigidbody* body = rb.get();
   if (!body) return;
   body->AddForce({-5, 10, 0}, ForceMode::VelocityChange);
   body->AddTorque({0, 0, 5}, ForceMode::VelocityChange);
@@ -87,8 +85,7 @@ void ColorPicker::Awake() {
   if (!colorPicker) return;
   textureWidth = colorPicker->width();
   textureHeight = colorPicker->height();
-  // A grey ramp beside the picker: black at the bottom row to nearly white at
-  // the top.
+  // A grey ramp beside the picker: black at the bottom row to nearly white at the top.
   saturationTexture = std::make_shared<Texture2D>("saturation", static_cast<int>(kSaturationWidth), textureHeight);
   for (int y = 0; y < textureHeight; ++y) {
     float grey = static_cast<float>(y) / static_cast<float>(textureHeight);
@@ -104,17 +101,16 @@ void ColorPicker::OnGUI() {
   if (!GUI::RepeatButton(area, displayPicker->texture())) return;
   clickDown = true;
   Vector3 pointer = Input::mousePosition();
-  // Counted from the bottom left, the pixel the pointer is in; the texture
-  // wraps what falls outside it.
+  // Counted from the bottom left, the pixel the pointer is in; the texture wraps what falls
+  // outside it.
   int x = static_cast<int>(std::floor(pointer.x - positionLeft));
   int y = static_cast<int>(std::floor(pointer.y + positionTop - static_cast<float>(Screen::height())));
   setColor = lastSetColor = displayPicker->GetPixel(x, y);
 }
 
-// ---------------------------------------------------------------- frame-time
-// displays
+// ---------------------------------------------------------------- frame-time displays
 
-std::string FrameTimeSmoothing::Text() const {
+std::string FrameTimeSmoothing::Readout() const {
   if (deltaTime <= 0) return "";
   return Format::Fixed(deltaTime * 1000, 1) + " ms (" + Format::Whole(1 / deltaTime) + " fps)";
 }
@@ -126,8 +122,8 @@ void FPSDisplay::Update() {
 }
 
 void FPSDisplay::OnGUI() {
-  if (!display) display = GetComponent<::Text>();
-  if (::Text *t = display.get()) t->text = FrameTimeSmoothing{deltaTime}.Text();
+  if (!display) display = GetComponent<Text>();
+  if (Text* t = display.get()) t->text = FrameTimeSmoothing{deltaTime}.Readout();
 }
 
 void fpsDisplay::Update() {
@@ -142,8 +138,8 @@ void fpsDisplay::OnGUI() {
   style.fontSize = Screen::height() / 10;
   style.alignment = TextAnchor::MiddleCenter;
   style.textColor = Color::white();
-  GUI::Label({w / 2 - 50, h - 120, 100, 50}, FrameTimeSmoothing{deltaTime}.Text(), style);
-  if (::Text *t = fpsText.get())
+  GUI::Label({w / 2 - 50, h - 120, 100, 50}, FrameTimeSmoothing{deltaTime}.Readout(), style);
+  if (Text* t = fpsText.get())
     t->text = "Ram" + std::to_string(SystemInfo::systemMemorySize()) + "FixedDeltaTime " +
               Format::Plain(Time::fixedDeltaTime());
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Tools for trying things out in a scene: a plain wheel-collider car, slow
-// motion on the space key, a push at start, an on-screen colour picker and two
-// frame-time displays.
+// Tools for trying things out in a scene: a plain wheel-collider car, slow motion on the
+// space key, a push at start, an on-screen colour picker and two frame-time displays.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +34,7 @@ class SimpleCarController : public Behaviour {
 
   void Start() override;
   void Update() override;
-  // Pushing against the way a wheel turns brakes it, once it turns faster than
-  // 20 rpm.
+  // Pushing against the way a wheel turns brakes it, once it turns faster than 20 rpm.
   static float BrakeTorqueFor(float vertical, float rpm, float brakingTorque);
 };
 
@@ -55,7 +53,7 @@ class TestingScript : public Behaviour {
 
 class ColorPicker : public Behaviour {
  public:
-  bool showPicker = true;
+  bool showPicker = false;
   Color setColor;
   Color lastSetColor;
   bool clickDown = false;
@@ -77,12 +75,12 @@ struct FrameTimeSmoothing {
   float deltaTime = 0;
   void Add(float frameSeconds) { deltaTime += (frameSeconds - deltaTime) * 0.1f; }
   // "16.7 ms (60 fps)"; empty before the first frame.
-  std::string Text() const;
+  std::string Readout() const;
 };
 
 class FPSDisplay : public Behaviour {
  public:
-  Ref<::Text> display;
+  Ref<Text> display;
   float deltaTime = 0;
   Color color{0, 0, 0.5f, 1};  // kept for the designer, the text keeps its own
 
@@ -92,7 +90,7 @@ class FPSDisplay : public Behaviour {
 
 class fpsDisplay : public Behaviour {
  public:
-  Ref<::Text> fpsText;
+  Ref<Text> fpsText;
   float deltaTime = 0;
 
   void Update() override;

@@ -9,7 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace {
-float &Coordinate(Vector3 &v, ObjectMovement::Axis axis) {
+float& Coordinate(Vector3& v, ObjectMovement::Axis axis) {
   return axis == ObjectMovement::Axis::x ? v.x : axis == ObjectMovement::Axis::y ? v.y : v.z;
 }
 }  // namespace
@@ -32,8 +32,8 @@ void Rotate_Object::Update() { transform().Rotate(Direct * speed); }
 void Movement::Update() { transform().SetPosition(transform().position() + movementVector * Time::deltaTime()); }
 
 void MoveTo::Start() {
-  auto *agent = GetComponent<NavMeshAgent>();
-  GameObject *t = target.get();
+  auto* agent = GetComponent<NavMeshAgent>();
+  GameObject* t = target.get();
   if (!agent || !t) {
     Debug::LogError("MoveTo on " + name() + " needs a navigation agent and a target.");
     return;
@@ -46,20 +46,20 @@ void CenterOfMassRuntimeChanger::Start() {
 }
 
 void CenterOfMassRuntimeChanger::Update() {
-  Rigidbody *body = rigidBody.get();
-  GameObject *t = Target.get();
+  Rigidbody* body = rigidBody.get();
+  GameObject* t = Target.get();
   if (!body || !t) return;
   Vector3 local = transform().InverseTransformPoint(t->transform().position());
   if (!(body->centerOfMass() == local)) body->SetCenterOfMass(local);
 }
 
 void Create_LOD_Group::Start() {
-  auto *renderer = GetComponent<Renderer>();
+  auto* renderer = GetComponent<Renderer>();
   if (!renderer) {
     Debug::LogError("Create_LOD_Group on " + name() + " has no renderer.");
     return;
   }
-  LODGroup *lod = gameObject().AddComponent<LODGroup>();
+  LODGroup* lod = gameObject().AddComponent<LODGroup>();
   group = lod;
   // Both levels show the same renderer: past the second the object is culled.
   lod->SetLODs({LOD(1.0f / 30, {renderer}), LOD(1.0f / 33, {renderer})});

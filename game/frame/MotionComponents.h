@@ -1,7 +1,6 @@
 #pragma once
-// Motion for scene props: a back-and-forth slide on one axis, steady turns and
-// drifts, a walk to a target, a centre of mass that follows a marker, and two
-// levels of detail.
+// Motion for scene props: a back-and-forth slide on one axis, steady turns and drifts, a
+// walk to a target, a centre of mass that follows a marker, and two levels of detail.
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"

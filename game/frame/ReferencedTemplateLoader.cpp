@@ -21,9 +21,9 @@ void ReferencedTemplateLoader::LoadSelectedTemplateAsync() {
                     std::to_string(count) + " templates).");
     return;
   }
-  AssetReference &reference = templateReferences[static_cast<size_t>(selectedTemplateIndex)];
+  AssetReference& reference = templateReferences[static_cast<size_t>(selectedTemplateIndex)];
   // A load that ends after this loader is gone creates nothing.
-  reference.LoadAssetAsync()->OnLoaded([self = Ref<ReferencedTemplateLoader>(this)](AssetLoadOperation &op) {
+  reference.LoadAssetAsync()->OnLoaded([self = Ref<ReferencedTemplateLoader>(this)](AssetLoadOperation& op) {
     if (!self) return;
     if (op.status() == AssetLoadStatus::Succeeded)
       Object::Instantiate(op.result());
@@ -38,11 +38,11 @@ void ReferencedTemplateLoader::SelectTemplate(int index) {
 }
 
 void ReferencedTemplateLoader::OnDestroy() {
-  for (AssetReference &reference : templateReferences) reference.ReleaseAsset();
+  for (AssetReference& reference : templateReferences) reference.ReleaseAsset();
 }
 
 AssetReference AssetRefTemplates::GetReferenceOfAsset() {
-  if (AssetRefTemplates *holder = instance.get()) return holder->Endless;
+  if (AssetRefTemplates* holder = instance.get()) return holder->Endless;
   if (!missingHolderLogged) {
     missingHolderLogged = true;
     Debug::LogError("AssetRefTemplates has no instance: no template reference to give.");

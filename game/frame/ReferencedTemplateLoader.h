@@ -1,7 +1,6 @@
 #pragma once
-// Object templates reached by reference: a loader that creates the chosen one
-// in the scene once it has loaded in the background, and a holder of one
-// reference others ask for.
+// Object templates reached by reference: a loader that creates the chosen one in the scene
+// once it has loaded in the background, and a holder of one reference others ask for.
 #include <vector>
 
 #include "platform/engine/AssetReference.h"

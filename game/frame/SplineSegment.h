@@ -1,6 +1,5 @@
 #pragma once
-// A point of a spline with its two tangent handles, and what a drag on a spline
-// carries.
+// A point of a spline with its two tangent handles, and what a drag on a spline carries.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -15,8 +14,7 @@ class SplineSegment : public Behaviour {
  public:
   SplineHandle H1;
   SplineHandle H2;
-  // Whether the segment or either handle moved since the last ask; asking
-  // clears it.
+  // Whether the segment or either handle moved since the last ask; asking clears it.
   bool Changed();
 };
 

@@ -8,13 +8,13 @@ namespace {
 bool Continues(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 }  // namespace
 
-size_t CharacterCount(const std::string &text) {
+size_t CharacterCount(const std::string& text) {
   size_t n = 0;
   for (unsigned char c : text) n += Continues(c) ? 0 : 1;
   return n;
 }
 
-std::string FirstCharacters(const std::string &text, size_t count) {
+std::string FirstCharacters(const std::string& text, size_t count) {
   size_t end = 0, seen = 0;
   while (end < text.size()) {
     if (!Continues(static_cast<unsigned char>(text[end])) && seen++ == count) break;
@@ -40,7 +40,7 @@ void Typing::Start() {
   Typer(message, startdelay);
 }
 
-void Typing::Typer(const std::string &msg, float startTime) {
+void Typing::Typer(const std::string& msg, float startTime) {
   message = msg;
   startdelay = startTime;
   StartCoroutine("TypeIn");
@@ -52,14 +52,14 @@ Routine Typing::TypeIn() {
   co_await WaitForSeconds{startdelay};
   const size_t length = CharacterCount(message);
   for (size_t shown = 0; shown <= length; ++shown) {
-    if (Text *t = textComp.get()) t->text = FirstCharacters(message, shown);
+    if (Text* t = textComp.get()) t->text = FirstCharacters(message, shown);
     co_await WaitForSeconds{typingDelay};
   }
 }
 
 Routine Typing::TypeOff() {
   for (size_t shown = CharacterCount(message) + 1; shown-- > 0;) {
-    if (Text *t = textComp.get()) t->text = FirstCharacters(message, shown);
+    if (Text* t = textComp.get()) t->text = FirstCharacters(message, shown);
     co_await WaitForSeconds{typingDelay};
   }
 }
@@ -67,11 +67,10 @@ Routine Typing::TypeOff() {
 Routine Typing::clearText() {
   StopCoroutine("TypeIn");
   co_await NextFrame{};
-  if (Text *t = textComp.get()) t->text.clear();
+  if (Text* t = textComp.get()) t->text.clear();
 }
 
-// ----------------------------------------------------------------
-// UITextTypeWriter
+// ---------------------------------------------------------------- UITextTypeWriter
 
 UITextTypeWriter::UITextTypeWriter() {
   CallableRoutine("PlayText", [this] { return PlayText(); });
@@ -79,7 +78,7 @@ UITextTypeWriter::UITextTypeWriter() {
 
 void UITextTypeWriter::TypeText() {
   txt = GetComponent<Text>();
-  Text *t = txt.get();
+  Text* t = txt.get();
   if (!t) return;
   story = t->text;
   t->text.clear();
@@ -90,20 +89,19 @@ Routine UITextTypeWriter::PlayText() {
   co_await WaitForSeconds{delay};
   const size_t length = CharacterCount(story);
   for (size_t shown = 1; shown <= length; ++shown) {
-    if (Text *t = txt.get()) t->text = FirstCharacters(story, shown);
+    if (Text* t = txt.get()) t->text = FirstCharacters(story, shown);
     co_await WaitForSeconds{speed};
   }
 }
 
-// ----------------------------------------------------------------
-// textAnimation
+// ---------------------------------------------------------------- textAnimation
 
 textAnimation::textAnimation() {
   CallableRoutine("DisplayTimer", [this] { return DisplayTimer(); });
 }
 
 void textAnimation::TextAnimate() {
-  if (Text *t = TextArea.get()) t->text.clear();
+  if (Text* t = TextArea.get()) t->text.clear();
   CharIndex = 0;
   StartCoroutine("DisplayTimer");
 }
@@ -115,9 +113,9 @@ Routine textAnimation::DisplayTimer() {
     co_await WaitForSeconds{Speed};
     // An entry that does not exist shows nothing.
     if (stringIndex < 0 || static_cast<size_t>(stringIndex) >= Strings.size()) continue;
-    const std::string &entry = Strings[static_cast<size_t>(stringIndex)];
+    const std::string& entry = Strings[static_cast<size_t>(stringIndex)];
     if (CharIndex < 0 || CharacterCount(entry) < static_cast<size_t>(CharIndex)) continue;
-    if (Text *t = TextArea.get()) t->text = FirstCharacters(entry, static_cast<size_t>(CharIndex));
+    if (Text* t = TextArea.get()) t->text = FirstCharacters(entry, static_cast<size_t>(CharIndex));
     ++CharIndex;
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Typewriter effects on a text: a message typed in after a delay, a text of the
-// scene typed in again when an event asks, and one of several texts revealed a
-// character at a time.
+// Typewriter effects on a text: a message typed in after a delay, a text of the scene typed
+// in again when an event asks, and one of several texts revealed a character at a time.
 #include <string>
 #include <vector>
 
@@ -12,8 +11,8 @@ class Text;
 
 // Characters counted as the player sees them, not as bytes.
 namespace text_effects {
-size_t CharacterCount(const std::string &text);
-std::string FirstCharacters(const std::string &text, size_t count);
+size_t CharacterCount(const std::string& text);
+std::string FirstCharacters(const std::string& text, size_t count);
 }  // namespace text_effects
 
 class Typing : public Behaviour {
@@ -25,7 +24,7 @@ class Typing : public Behaviour {
 
   Typing();
   void Start() override;
-  void Typer(const std::string &msg, float startTime);
+  void Typer(const std::string& msg, float startTime);
   void ClearData();
 
  private:

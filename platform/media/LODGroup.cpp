@@ -7,9 +7,9 @@
 void LODGroup::RecalculateBounds() {
   bool any = false;
   Vector3 lo, hi;
-  for (const LOD &lod : lods_)
-    for (const Ref<Renderer> &ref : lod.renderers) {
-      const Renderer *r = ref.get();
+  for (const LOD& lod : lods_)
+    for (const Ref<Renderer>& ref : lod.renderers) {
+      const Renderer* r = ref.get();
       if (!r) continue;
       Vector3 a = r->bounds.min(), b = r->bounds.max();
       if (!any) {

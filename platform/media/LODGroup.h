@@ -1,7 +1,6 @@
 #pragma once
-// Levels of detail of an object as data: each level names the renderers it
-// shows and the share of the screen's height below which the next level takes
-// over.
+// Levels of detail of an object as data: each level names the renderers it shows and the
+// share of the screen's height below which the next level takes over.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -22,16 +21,14 @@ struct LOD {
 class LODGroup : public Behaviour {
  public:
   LODFadeMode fadeMode = LODFadeMode::None;
-  // The box the levels' renderers cover, around a point in the object's own
-  // space.
+  // The box the levels' renderers cover, around a point in the object's own space.
   Vector3 localReferencePoint;
   float size = 1;
 
   void SetLODs(std::vector<LOD> lods) { lods_ = std::move(lods); }
-  const std::vector<LOD> &GetLODs() const { return lods_; }
+  const std::vector<LOD>& GetLODs() const { return lods_; }
   int lodCount() const { return static_cast<int>(lods_.size()); }
-  // Fits the reference point and size to the bounds of every renderer of every
-  // level.
+  // Fits the reference point and size to the bounds of every renderer of every level.
   void RecalculateBounds();
 
  private:

@@ -1,6 +1,5 @@
 #pragma once
-// A texture whose pixels the game reads and writes, counted from the
-// bottom-left pixel.
+// A texture whose pixels the game reads and writes, counted from the bottom-left pixel.
 #include <string>
 #include <vector>
 
@@ -12,14 +11,13 @@ class Texture2D {
   // Every pixel transparent black; a size below 1 becomes 1.
   Texture2D(std::string name, int width, int height);
 
-  const std::string &name() const { return name_; }
+  const std::string& name() const { return name_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  // Coordinates outside the texture wrap round: the texture repeats, as it
-  // tiles.
+  // Coordinates outside the texture wrap round: the texture repeats, as it tiles.
   Color GetPixel(int x, int y) const;
   // Writes outside the texture are ignored.
-  void SetPixel(int x, int y, const Color &color);
+  void SetPixel(int x, int y, const Color& color);
   // What materials and drawing refer to.
   Texture texture() const { return {name_, width_, height_}; }
 

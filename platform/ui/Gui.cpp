@@ -3,7 +3,7 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Input.h"
 
-bool GUI::RepeatButton(const Rect &position, const Texture &texture) {
+bool GUI::RepeatButton(const Rect& position, const Texture& texture) {
   Vector3 mouse = Input::mousePosition();
   // The pointer counts from the bottom left, the drawing from the top left.
   Vector2 point{mouse.x, static_cast<float>(Screen::height()) - mouse.y};

@@ -1,6 +1,6 @@
-// Where the frame's effects stand in play: the challenge markers' arrow hints,
-// the broken box's short life, the world camera's cull distances, the harbour's
-// buoys and the menu's backdrop loaded by reference.
+// Where the frame's effects stand in play: the challenge markers' arrow hints, the broken
+// box's short life, the world camera's cull distances, the harbour's buoys and the menu's
+// backdrop loaded by reference.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,13 +18,13 @@ class WorldPlacementsTest : public WorldTest {};
 
 TEST_F(WorldPlacementsTest, ChallengeMarkersLightTheirArrowsOneByOneOverAScrollingStrip) {
   StartFreeRide();
-  GameObject *marker = Named("RacingMarker");
+  GameObject* marker = Named("RacingMarker");
   ASSERT_NE(marker, nullptr);
-  Transform *hint = marker->transform().Find("ArrowHint");
+  Transform* hint = marker->transform().Find("ArrowHint");
   ASSERT_NE(hint, nullptr);
   auto lit = [&] {
     int n = 0;
-    for (Transform *arrow : hint->children()) n += arrow->gameObject().activeSelf() ? 1 : 0;
+    for (Transform* arrow : hint->children()) n += arrow->gameObject().activeSelf() ? 1 : 0;
     return n;
   };
   std::vector<int> seen;
@@ -52,8 +52,8 @@ TEST_F(WorldPlacementsTest, ABrokenBoxsEffectIsGoneASecondLater) {
 }
 
 TEST_F(WorldPlacementsTest, TheWorldCameraCullsPeopleAndStreetFurnitureEarly) {
-  GamePlayManager &hub = StartFreeRide();
-  Camera *cam = hub.maincam.get();
+  GamePlayManager& hub = StartFreeRide();
+  Camera* cam = hub.maincam.get();
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ(cam->layerCullDistances[10], 120);
   EXPECT_EQ(cam->layerCullDistances[28], 80);
@@ -62,7 +62,7 @@ TEST_F(WorldPlacementsTest, TheWorldCameraCullsPeopleAndStreetFurnitureEarly) {
 
 TEST_F(WorldPlacementsTest, HarbourBuoysBobWithTwoLevelsOfDetail) {
   StartFreeRide();
-  GameObject *buoy = Named("Buoy0");
+  GameObject* buoy = Named("Buoy0");
   ASSERT_NE(buoy, nullptr);
   float start = buoy->transform().position().y;
   float lowest = start, highest = start;
@@ -73,7 +73,7 @@ TEST_F(WorldPlacementsTest, HarbourBuoysBobWithTwoLevelsOfDetail) {
   }
   EXPECT_GT(highest - lowest, 0.3f);
   EXPECT_LE(highest - lowest, 0.4f + 1e-4f);
-  auto *lod = buoy->GetComponent<LODGroup>();
+  auto* lod = buoy->GetComponent<LODGroup>();
   ASSERT_NE(lod, nullptr);
   EXPECT_EQ(lod->lodCount(), 2);
 }
@@ -86,7 +86,7 @@ class MenuPlacementsTest : public EngineTest {
 TEST_F(MenuPlacementsTest, TheCityBackdropAppearsOnceLoaded) {
   engine->LoadSceneNow(engine->SceneIndex("MainMenu"));
   Frames(6);
-  GameObject *backdrop = GameObject::Find("CitySkylineBackdrop(Clone)");
+  GameObject* backdrop = GameObject::Find("CitySkylineBackdrop(Clone)");
   ASSERT_NE(backdrop, nullptr);
   EXPECT_EQ(backdrop->transform().childCount(), 5);
 }

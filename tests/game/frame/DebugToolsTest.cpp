@@ -1,5 +1,5 @@
-// The test tools: the plain car's brakes and handbrake, slow motion and its
-// recovery, the push at start, the colour picker and the frame-time displays.
+// The test tools: the plain car's brakes and handbrake, slow motion and its recovery, the
+// push at start, the colour picker and the frame-time displays.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,7 @@
 namespace {
 
 struct BrakeCase {
-  const char *name;
+  const char* name;
   float vertical, rpm;
   bool brakes;
 };
@@ -37,24 +37,24 @@ INSTANTIATE_TEST_SUITE_P(Inputs, SimpleCarBrakes,
                                            BrakeCase{"ReverseWhileRollingForward", -0.5f, 40, true},
                                            BrakeCase{"ReverseWhileRollingBack", -1, -40, false},
                                            BrakeCase{"NoInput", 0, -25, false}),
-                         [](const ::testing::TestParamInfo<BrakeCase> &p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<BrakeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(EngineTest, SimpleCarDrivesSteersAndHandbrakesItsWheels) {
   Ref<WheelCollider> front, rear;
   Boot([&] {
-    GameObject *car = GameObject::Create("car");
+    GameObject* car = GameObject::Create("car");
     car->AddComponent<Rigidbody>()->SetUseGravity(false);
     car->AddComponent<BoxCollider>();
     front = GameObject::Create("front", &car->transform())->AddComponent<WheelCollider>();
     rear = GameObject::Create("rear", &car->transform())->AddComponent<WheelCollider>();
     rear->sidewaysFriction.stiffness = 1.4f;
-    auto *controller = car->AddComponent<SimpleCarController>();
+    auto* controller = car->AddComponent<SimpleCarController>();
     controller->MotorPower = 500;
     controller->SteeringAngle = 30;
     controller->SteeringSpeed = 5;
     controller->Wheels = {{front, true, false, false, 1}, {rear, false, true, true, 1}};
   });
-  InputState &input = engine->Subsystem<InputState>();
+  InputState& input = engine->Subsystem<InputState>();
   input.SetKey(KeyCode::W, true);
   input.SetKey(KeyCode::D, true);
   Seconds(1);
@@ -77,7 +77,7 @@ TEST_F(EngineTest, SimpleCarDrivesSteersAndHandbrakesItsWheels) {
 
 TEST_F(EngineTest, SlowMotionRecoversInOneAndAHalfRealSecondsAndKeepsTheStep) {
   Boot([&] { GameObject::Create("time")->AddComponent<TimeManager>(); });
-  InputState &input = engine->Subsystem<InputState>();
+  InputState& input = engine->Subsystem<InputState>();
   input.SetKey(KeyCode::Space, true);
   Seconds(0.5);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.25f);
@@ -96,7 +96,7 @@ TEST_F(EngineTest, SlowMotionRecoversInOneAndAHalfRealSecondsAndKeepsTheStep) {
 TEST_F(EngineTest, TestingScriptPushesItsBodyOnceAtStart) {
   Ref<Rigidbody> body;
   Boot([&] {
-    GameObject *go = GameObject::Create("crate");
+    GameObject* go = GameObject::Create("crate");
     go->AddComponent<BoxCollider>();
     body = go->AddComponent<Rigidbody>();
     body->SetUseGravity(false);
@@ -116,8 +116,9 @@ class ColorPickerTest : public EngineTest {
     for (int x = 0; x < 4; ++x)
       for (int y = 0; y < 4; ++y) texture->SetPixel(x, y, {x / 4.0f, y / 4.0f, 0, 1});
     Boot([&] {
-      auto *p = GameObject::Create("picker")->AddComponent<ColorPicker>();
+      auto* p = GameObject::Create("picker")->AddComponent<ColorPicker>();
       p->colorPicker = texture;
+      p->showPicker = true;
       picker = p;
     });
     engine->Subsystem<InputState>().touchSupported = false;
@@ -133,7 +134,7 @@ TEST_F(ColorPickerTest, BuildsAGreyRampAsHighAsThePicker) {
 }
 
 TEST_F(ColorPickerTest, PicksThePixelUnderThePointerWhileHeldAtTheBottomRight) {
-  InputState &input = engine->Subsystem<InputState>();
+  InputState& input = engine->Subsystem<InputState>();
   input.SetMousePosition({1917.5f, 2.5f});  // pixel (1, 2) of the picker in the corner
   Frames(1);
   EXPECT_FALSE(picker->clickDown);
@@ -155,16 +156,16 @@ TEST_F(ColorPickerTest, PicksThePixelUnderThePointerWhileHeldAtTheBottomRight) {
 TEST_F(EngineTest, FrameTimeDisplaysShowTheSmoothedFrameTime) {
   Ref<Text> text, ram;
   Boot([&] {
-    GameObject *go = GameObject::Create("fps");
+    GameObject* go = GameObject::Create("fps");
     text = go->AddComponent<Text>();
     go->AddComponent<FPSDisplay>();
-    GameObject *other = GameObject::Create("fpsGui");
+    GameObject* other = GameObject::Create("fpsGui");
     ram = other->AddComponent<Text>();
     other->AddComponent<fpsDisplay>()->fpsText = ram;
   });
   Seconds(5);
   EXPECT_EQ(text->text, "16.7 ms (60 fps)");
-  const auto &labels = engine->Subsystem<GuiLayer>().labels();
+  const auto& labels = engine->Subsystem<GuiLayer>().labels();
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_EQ(labels[0].text, "16.7 ms (60 fps)");
   EXPECT_EQ(labels[0].position, (Rect{910, 960, 100, 50}));

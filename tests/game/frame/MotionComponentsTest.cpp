@@ -1,5 +1,5 @@
-// Prop motion: the back-and-forth slide, per-frame turns, drifts, the walk to a
-// target, the centre of mass on a marker and the two levels of detail.
+// Prop motion: the back-and-forth slide, per-frame turns, drifts, the walk to a target, the
+// centre of mass on a marker and the two levels of detail.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 namespace {
 
 struct SwingCase {
-  const char *name;
+  const char* name;
   float distance;
   float low, high;  // the range the coordinate keeps to
 };
@@ -27,7 +27,7 @@ TEST_P(ObjectMovementSwing, SlidesBetweenMinAndMinPlusTheDistance) {
   Boot([&] {
     prop = GameObject::Create("buoy");
     prop->transform().SetPosition({4, 2, 7});
-    auto *move = prop->AddComponent<ObjectMovement>();
+    auto* move = prop->AddComponent<ObjectMovement>();
     move->position = ObjectMovement::Axis::y;
     move->distance = GetParam().distance;
     move->speed = 1;
@@ -48,13 +48,13 @@ TEST_P(ObjectMovementSwing, SlidesBetweenMinAndMinPlusTheDistance) {
 INSTANTIATE_TEST_SUITE_P(Lengths, ObjectMovementSwing,
                          ::testing::Values(SwingCase{"TwoMetres", 2, 2, 4}, SwingCase{"ZeroStaysAtMin", 0, 2, 2},
                                            SwingCase{"NegativeStaysAtMin", -1, 2, 2}),
-                         [](const ::testing::TestParamInfo<SwingCase> &p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<SwingCase>& p) { return std::string(p.param.name); });
 
 TEST_F(EngineTest, RotateObjectTurnsTheSameEachFrameWhateverItsLength) {
   Ref<GameObject> prop;
   Boot([&] {
     prop = GameObject::Create("fan");
-    auto *r = prop->AddComponent<Rotate_Object>();
+    auto* r = prop->AddComponent<Rotate_Object>();
     r->speed = 2;
     r->Direct = {0, 1, 0};
   });
@@ -77,13 +77,13 @@ TEST_F(EngineTest, MovementDriftsByItsVectorPerSecond) {
 TEST_F(EngineTest, MoveToWalksItsAgentToTheTarget) {
   Ref<GameObject> walker;
   Boot([&] {
-    GameObject *ground = GameObject::Create("Ground");
+    GameObject* ground = GameObject::Create("Ground");
     ground->transform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<BoxCollider>()->SetSize({30, 1, 30});
-    auto *volume = GameObject::Create("Volume")->AddComponent<NavMeshBakeVolume>();
+    auto* volume = GameObject::Create("Volume")->AddComponent<NavMeshBakeVolume>();
     volume->settings.center = {0, 1, 0};
     volume->settings.size = {32, 4, 32};
-    GameObject *target = GameObject::Create("target");
+    GameObject* target = GameObject::Create("target");
     target->transform().SetPosition({8, 0, 0});
     walker = GameObject::Create("walker");
     walker->transform().SetPosition({-8, 0, 0});
@@ -104,14 +104,14 @@ TEST_F(EngineTest, CentreOfMassFollowsTheMarkerInLocalSpace) {
   Ref<Rigidbody> body;
   Ref<GameObject> marker;
   Boot([&] {
-    GameObject *car = GameObject::Create("car");
+    GameObject* car = GameObject::Create("car");
     car->transform().SetPosition({10, 0, 0});
     car->AddComponent<BoxCollider>();
     body = car->AddComponent<Rigidbody>();
     body->SetUseGravity(false);
     marker = GameObject::Create("com", &car->transform());
     marker->transform().SetLocalPosition({0, -0.4f, 0.2f});
-    GameObject *changer = GameObject::Create("changer", &car->transform());
+    GameObject* changer = GameObject::Create("changer", &car->transform());
     changer->AddComponent<CenterOfMassRuntimeChanger>()->Target = marker;
   });
   Frames(1);
@@ -124,7 +124,7 @@ TEST_F(EngineTest, CentreOfMassFollowsTheMarkerInLocalSpace) {
 
 TEST_F(EngineTest, CentreOfMassChangerWithoutABodyDoesNothing) {
   Boot([&] {
-    GameObject *marker = GameObject::Create("com");
+    GameObject* marker = GameObject::Create("com");
     GameObject::Create("changer")->AddComponent<CenterOfMassRuntimeChanger>()->Target = marker;
   });
   Frames(3);
@@ -140,12 +140,12 @@ TEST_F(EngineTest, LodGroupGetsTwoLevelsOnTheObjectsRenderer) {
     GameObject::Create("bare")->AddComponent<Create_LOD_Group>();
   });
   Frames(1);
-  auto *group = prop->GetComponent<LODGroup>();
+  auto* group = prop->GetComponent<LODGroup>();
   ASSERT_NE(group, nullptr);
   ASSERT_EQ(group->lodCount(), 2);
   EXPECT_FLOAT_EQ(group->GetLODs()[0].screenRelativeTransitionHeight, 1.0f / 30);
   EXPECT_FLOAT_EQ(group->GetLODs()[1].screenRelativeTransitionHeight, 1.0f / 33);
-  for (const LOD &lod : group->GetLODs()) {
+  for (const LOD& lod : group->GetLODs()) {
     ASSERT_EQ(lod.renderers.size(), 1u);
     EXPECT_EQ(lod.renderers[0].get(), prop->GetComponent<Renderer>());
   }

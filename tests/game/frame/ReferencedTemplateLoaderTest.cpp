@@ -1,6 +1,5 @@
-// Templates loaded by reference: the chosen one created once loaded, an index
-// outside the list, a failing load, a loader gone before its load ends; the
-// holder of one reference.
+// Templates loaded by reference: the chosen one created once loaded, an index outside the
+// list, a failing load, a loader gone before its load ends; the holder of one reference.
 #include <gtest/gtest.h>
 
 #include "game/frame/ReferencedTemplateLoader.h"
@@ -9,8 +8,8 @@
 
 namespace {
 
-Prefab Backdrop(const std::string &name) {
-  return Prefab{name, [](GameObject &go) { GameObject::Create("Block", &go.transform()); }};
+Prefab Backdrop(const std::string& name) {
+  return Prefab{name, [](GameObject& go) { GameObject::Create("Block", &go.transform()); }};
 }
 
 class TemplateLoaderTest : public EngineTest {
@@ -18,16 +17,16 @@ class TemplateLoaderTest : public EngineTest {
   Ref<ReferencedTemplateLoader> loader;
   void Make(int index) {
     Boot([&] {
-      auto *l = GameObject::Create("MenuBackdrop")->AddComponent<ReferencedTemplateLoader>();
+      auto* l = GameObject::Create("MenuBackdrop")->AddComponent<ReferencedTemplateLoader>();
       l->templateReferences.emplace_back(Backdrop("Day"));
       l->templateReferences.emplace_back(Backdrop("Night"));
       l->selectedTemplateIndex = index;
       loader = l;
     });
   }
-  static int Count(const std::string &name) {
+  static int Count(const std::string& name) {
     int n = 0;
-    for (GameObject *go : Engine::Current().Objects()) n += go->name() == name ? 1 : 0;
+    for (GameObject* go : Engine::Current().Objects()) n += go->name() == name ? 1 : 0;
     return n;
   }
 };
@@ -44,7 +43,7 @@ TEST_F(TemplateLoaderTest, CreatesTheSelectedTemplateOnceLoaded) {
   EXPECT_EQ(Count("Day(Clone)"), 1);
   Object::Destroy(&loader->gameObject());
   Frames(1);
-  AssetLoader &assets = AssetLoader::Of(*engine);
+  AssetLoader& assets = AssetLoader::Of(*engine);
   EXPECT_EQ(assets.LoadedCount("Day") + assets.LoadedCount("Night"),
             0);  // released with the loader
 }
@@ -60,7 +59,7 @@ TEST_P(TemplateIndexOutside, LogsTheRangeAndLoadsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, TemplateIndexOutside, ::testing::Values(-1, 2),
-                         [](const ::testing::TestParamInfo<int> &p) {
+                         [](const ::testing::TestParamInfo<int>& p) {
                            return p.param < 0 ? std::string("MinusOne") : std::string("ListLength");
                          });
 
@@ -86,7 +85,7 @@ TEST_F(EngineTest, TemplateHolderGivesItsReferenceAndLogsOnceWithoutOne) {
   EXPECT_FALSE(AssetRefTemplates::GetReferenceOfAsset().RuntimeKeyIsValid());
   EXPECT_FALSE(AssetRefTemplates::GetReferenceOfAsset().RuntimeKeyIsValid());
   EXPECT_EQ(engine->log().Count("AssetRefTemplates has no instance"), 1);
-  auto *holder = GameObject::Create("templates")->AddComponent<AssetRefTemplates>();
+  auto* holder = GameObject::Create("templates")->AddComponent<AssetRefTemplates>();
   holder->Endless = AssetReference(Backdrop("EndlessRoad"));
   EXPECT_EQ(AssetRefTemplates::GetReferenceOfAsset().name(), "EndlessRoad");
 }

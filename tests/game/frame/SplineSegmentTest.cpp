@@ -11,7 +11,7 @@ TEST_F(EngineTest, SplineSegmentReportsAMoveOnceAndClearsIt) {
   Ref<SplineSegment> segment;
   Ref<GameObject> handle;
   Boot([&] {
-    GameObject *go = GameObject::Create("segment");
+    GameObject* go = GameObject::Create("segment");
     segment = go->AddComponent<SplineSegment>();
     handle = GameObject::Create("H1", &go->transform());
     segment->H1.Origin = handle;  // H2 left empty

@@ -1,6 +1,5 @@
-// The typewriters: a message typed in after its delay, cleared on request; a
-// scene text typed in again; one of several texts revealed, and an entry that
-// is not there.
+// The typewriters: a message typed in after its delay, cleared on request; a scene text
+// typed in again; one of several texts revealed, and an entry that is not there.
 #include <gtest/gtest.h>
 
 #include "game/frame/TextEffects.h"
@@ -14,9 +13,9 @@ class TypingTest : public EngineTest {
  protected:
   Ref<Text> text;
   Ref<Typing> typing;
-  void Make(const std::string &message) {
+  void Make(const std::string& message) {
     Boot([&] {
-      GameObject *go = GameObject::Create("Caption");
+      GameObject* go = GameObject::Create("Caption");
       text = go->AddComponent<Text>();
       text->text = "placeholder";
       typing = go->AddComponent<Typing>();
@@ -31,8 +30,8 @@ TEST_F(TypingTest, TypesOneMoreCharacterEveryDelayAfterTheStartDelay) {
   Make("abc");
   Seconds(0.9);
   EXPECT_EQ(text->text, "placeholder");
-  const char *expected[] = {"", "a", "ab", "abc", "abc"};
-  for (const char *shown : expected) {
+  const char* expected[] = {"", "a", "ab", "abc", "abc"};
+  for (const char* shown : expected) {
     Seconds(0.5);
     EXPECT_EQ(text->text, shown);
   }
@@ -73,7 +72,7 @@ TEST_F(EngineTest, TypeWriterTypesTheScenesOwnTextInAgain) {
   Ref<Text> text;
   Ref<UITextTypeWriter> writer;
   Boot([&] {
-    GameObject *go = GameObject::Create("Story");
+    GameObject* go = GameObject::Create("Story");
     text = go->AddComponent<Text>();
     text->text = "Go!";
     writer = go->AddComponent<UITextTypeWriter>();
@@ -98,7 +97,7 @@ class TextAnimationTest : public EngineTest {
   Ref<textAnimation> anim;
   void SetUp() override {
     Boot([&] {
-      GameObject *go = GameObject::Create("Hint");
+      GameObject* go = GameObject::Create("Hint");
       area = go->AddComponent<Text>();
       area->text = "old";
       anim = go->AddComponent<textAnimation>();

@@ -1,5 +1,4 @@
-// Levels of detail fitted to their renderers, and pixels read and written on a
-// texture.
+// Levels of detail fitted to their renderers, and pixels read and written on a texture.
 #include <gtest/gtest.h>
 
 #include "platform/media/LODGroup.h"
@@ -11,13 +10,13 @@ namespace {
 
 TEST_F(EngineTest, LodGroupBoundsCoverEveryLevelsRenderers) {
   Boot();
-  GameObject *root = GameObject::Create("Prop");
+  GameObject* root = GameObject::Create("Prop");
   root->transform().SetPosition({10, 0, 0});
-  auto *near = root->AddComponent<MeshRenderer>();
+  auto* near = root->AddComponent<MeshRenderer>();
   near->bounds = {{10, 1, 0}, {2, 2, 2}};
-  auto *far = GameObject::Create("Far", &root->transform())->AddComponent<MeshRenderer>();
+  auto* far = GameObject::Create("Far", &root->transform())->AddComponent<MeshRenderer>();
   far->bounds = {{14, 1, 0}, {2, 6, 2}};
-  auto *group = root->AddComponent<LODGroup>();
+  auto* group = root->AddComponent<LODGroup>();
   group->SetLODs({LOD(0.5f, {near}), LOD(0.1f, {far})});
   group->RecalculateBounds();
   EXPECT_EQ(group->lodCount(), 2);
@@ -28,7 +27,7 @@ TEST_F(EngineTest, LodGroupBoundsCoverEveryLevelsRenderers) {
 
 TEST_F(EngineTest, LodGroupWithoutRenderersKeepsItsBounds) {
   Boot();
-  auto *group = GameObject::Create("Empty")->AddComponent<LODGroup>();
+  auto* group = GameObject::Create("Empty")->AddComponent<LODGroup>();
   group->SetLODs({LOD(0.5f, {})});
   group->RecalculateBounds();
   EXPECT_FLOAT_EQ(group->size, 1);

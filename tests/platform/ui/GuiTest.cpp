@@ -1,5 +1,5 @@
-// The immediate-mode pass: what it draws stays for the frame, a repeat button
-// is pressed while held over it.
+// The immediate-mode pass: what it draws stays for the frame, a repeat button is pressed
+// while held over it.
 #include <gtest/gtest.h>
 
 #include "platform/engine/Input.h"
@@ -19,9 +19,9 @@ class Drawer : public Behaviour {
 };
 
 TEST_F(EngineTest, RepeatButtonIsPressedEveryFrameItIsHeldOverIt) {
-  Drawer *drawer = nullptr;
+  Drawer* drawer = nullptr;
   Boot([&] { drawer = GameObject::Create("Drawer")->AddComponent<Drawer>(); });
-  InputState &input = engine->Subsystem<InputState>();
+  InputState& input = engine->Subsystem<InputState>();
   input.touchSupported = false;
   input.SetMousePosition({1870, 50});  // from the bottom left: inside the button
   Frames(1);
@@ -34,7 +34,7 @@ TEST_F(EngineTest, RepeatButtonIsPressedEveryFrameItIsHeldOverIt) {
   input.SetMousePosition({1870, 500});  // held, but off the button
   Frames(1);
   EXPECT_FALSE(drawer->pressed);
-  GuiLayer &gui = engine->Subsystem<GuiLayer>();
+  GuiLayer& gui = engine->Subsystem<GuiLayer>();
   ASSERT_EQ(gui.labels().size(), 1u);  // this frame's only
   EXPECT_EQ(gui.labels()[0].text, "hello");
   ASSERT_EQ(gui.repeatButtons().size(), 1u);
