@@ -8,6 +8,7 @@
 #include "game/world/RacingModeHandler.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MotionBlur.h"
+#include "platform/media/TextMesh.h"
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/packages/racingkit/RaceCameraManager.h"
 #include "platform/packages/racingkit/RaceManager.h"
@@ -133,6 +134,40 @@ TEST_F(RaceTest, HidingTheRaceRemovesItsCarsAndTheInstanceReadsEmpty) {
   Frames(1);
   EXPECT_FALSE(RacingCarManager::Instance);
   EXPECT_FALSE(Named("RacingCar(Clone)"));
+}
+
+TEST_F(RaceTest, TheOpponentsWearDifferentNamesFromTheRacerList) {
+  StartRace();
+  Frames(1);
+  std::vector<std::string> names;
+  for (const auto& r : race->racers())
+    if (!r.player) names.push_back(r.car->GetComponentInChildren<TextMesh>()->text);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_NE(names[0], names[1]);
+  for (const std::string& name : names) EXPECT_NE(name, "Racer");
+}
+
+TEST_F(RaceTest, AStreetPropIsKnockedDownAndATunnelHidesTheRain) {
+  PlayerPrefs::SetString("Environment", "Rainy");
+  StartRace();
+  Go();
+  GameObject* poll = Named("StreetPoll");
+  ASSERT_NE(poll, nullptr);
+  racer->OnTriggerEnter(*poll->GetComponent<Collider>());
+  EXPECT_FALSE(poll->activeSelf());
+  EXPECT_TRUE(hub->pollObject->activeSelf());
+  EXPECT_TRUE(Logged("Collided"));
+
+  GameObject* tunnel = Named("Tunnel");
+  GameObject* rain = hub->rainParticeles.front().get();
+  rain->SetActive(true);
+  racer->waterSplash->SetActive(true);
+  racer->OnTriggerEnter(*tunnel->GetComponent<Collider>());
+  EXPECT_FALSE(rain->activeSelf());
+  EXPECT_FALSE(racer->waterSplash->activeSelf());
+  racer->OnTriggerExit(*tunnel->GetComponent<Collider>());
+  EXPECT_TRUE(rain->activeSelf());
+  EXPECT_TRUE(racer->waterSplash->activeSelf());
 }
 
 // A racing car alone, without a hub, a race or its optional parts.
