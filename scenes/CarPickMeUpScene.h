@@ -30,7 +30,7 @@ const std::vector<PickUpLevel>& PickUpLevels();
 constexpr int kPickUpCars = 8;
 constexpr float kWaypointSpacing = 10;
 // The two traffic lanes cross the road near its start.
-constexpr float kLaneOneY = 12, kLaneTwoY = 20, kLaneHalfWidth = 36;
+constexpr float kLaneOneY = 16, kLaneTwoY = 24, kLaneHalfWidth = 36;
 
 // The areas of the scene; the manager's fields are filled as each is placed.
 void BuildPickUpWorld(Manger_Pickemup& manager);

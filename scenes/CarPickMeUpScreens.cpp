@@ -20,11 +20,11 @@ Image* FilledImage(const std::string& name, GameObject* parent) {
 }
 
 // The two alternative button groups of an end panel: the arcade's first, the menu's second.
-void EndButtons(M& m, GameObject* panel) {
-  GameObject* arcade = build::Object("ArcadeButtons", panel, false);
+void EndButtons(M& m, GameObject* panel, const std::string& prefix) {
+  GameObject* arcade = build::Object(prefix + "ArcadeButtons", panel, false);
   build::ButtonFor("ArcadeRestart", arcade, &m, &M::ArcadeRestart);
   build::ButtonFor("ExitGame", arcade, &m, &M::ExitGame);
-  GameObject* menu = build::Object("MenuButtons", panel);
+  GameObject* menu = build::Object(prefix + "MenuButtons", panel);
   build::ButtonFor("Restart", menu, &m, &M::Restart);
   build::ButtonFor("MainMenu", menu, &m, &M::MainMenu);
 }
@@ -87,7 +87,7 @@ void PlayScreens(M& m, GameObject* canvas) {
 void EndPanels(M& m, GameObject* canvas) {
   GameObject* win = build::Panel("Win_Reward_Panel", canvas, false);
   m.Win_Reward_Panel = win;
-  EndButtons(m, win);
+  EndButtons(m, win, "Win");
   m.CashEarned_Text[2] = build::Label("CashEarned_Text2", win, "");
   m.CurrentLvl_Text = build::Label("CurrentLvl_Text", win, "");
   m.NextLvl_Text = build::Label("NextLvl_Text", win, "");
@@ -101,7 +101,7 @@ void EndPanels(M& m, GameObject* canvas) {
 
   GameObject* restart = build::Panel("Failed_Restart", canvas, false);
   m.Failed_Restart = restart;
-  EndButtons(m, restart);
+  EndButtons(m, restart, "Restart");
 
   GameObject* settings = build::Panel("Setting_Panel", canvas, false);
   m.Setting_Panel = settings;
