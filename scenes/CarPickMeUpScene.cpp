@@ -188,7 +188,10 @@ void Followers(GameObject* car) {
   GameObject* cam = build::Object("Main Camera", rig);
   cam->SetTag("MainCamera");
   cam->transform().SetLocalPosition({0, 6, -30});
-  cam->AddComponent<Camera>();
+  // A flat town seen straight from above.
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 24;
   GameObject* backdrop = build::Object("Backdrop");
   backdrop->transform().SetPosition({0, 0, 2});
   Model(backdrop, "PickUpGrass");

@@ -370,3 +370,23 @@ TEST_F(PickUpTest, TheTestSwitchFillsTheWalletAndSetsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second pop-up within 2 s goes when the first one's time is up.
+TEST_F(PickUpTest, APopUpShowsForTwoSecondsAndASecondOneEndsWithTheFirst) {
+  Prepare(false);
+  Manger_Pickemup& m = Load();
+  m.Pop_Up("GREAT!");
+  EXPECT_TRUE(Shown(m.Pick_PopUp));
+  EXPECT_EQ(TextOf(m.Pick_PopUp_Text), "GREAT!");
+  Seconds(1.5);
+  m.Pop_Up("THANK YOU!");
+  EXPECT_EQ(TextOf(m.Pick_PopUp_Text), "THANK YOU!");
+  Seconds(0.6);
+  EXPECT_FALSE(Shown(m.Pick_PopUp));
+  Seconds(2);
+  EXPECT_FALSE(m.IsInvoking("Pop_Up_Off"));
+}
+
+}  // namespace
