@@ -73,13 +73,13 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
+  if (isChObjectUnlocked)
+    if (CharacterSelectionHandler* screen = CharacterSelectionHandler::instance.get()) screen->IsWatchedUnlockObject();
   if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
     if (isHealthFill) hub->HealthFilled();
     if (isRevived) hub->RevivedPurchased(true);
     if (isLevelSkiped) hub->OnClickNext();
   }
-  if (isChObjectUnlocked)
-    if (CharacterSelectionHandler* screen = CharacterSelectionHandler::instance.get()) screen->IsWatchedUnlockObject();
   if (Nitro)
     if (Nos_Limit* nitro = Nos_Limit::instance.get()) nitro->Nitro_Reward();
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;

@@ -1,9 +1,12 @@
 #include "game/menus/Ch_CustomizationApplied.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StaticState.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace {
+[[maybe_unused]] const bool registered = StaticState::Register([] { Ch_CustomizationApplied::instance = nullptr; });
+
 const char* const kMale = "Character_Male";
 const char* const kFemale = "Character_Female";
 // Beard items 0 and 1 are "no beard"; the models start at item 2.

@@ -36,9 +36,7 @@ const CharacterType::Sprites* CharacterType::ForCategory(const std::string& cate
 
 int CharacterSelectionHandler::DefaultCharacter() {
   int stored = PlayerPrefs::GetInt("DefaultCharacter");
-  if (stored == 0 || stored == 1) return stored;
-  Debug::LogWarning("DefaultCharacter " + std::to_string(stored) + " is no character; character 0 is shown.");
-  return 0;
+  return stored == 1 ? 1 : 0;
 }
 
 std::string CharacterSelectionHandler::SelectedName() const {
@@ -59,6 +57,9 @@ void CharacterSelectionHandler::Start() {
   if (!instance) instance = this;
   if (!_mainCamera) _mainCamera = Camera::main();
   if (Camera* cam = _mainCamera.get()) initialFOV = cam->fieldOfView;
+  int stored = PlayerPrefs::GetInt("DefaultCharacter");
+  if (stored != 0 && stored != 1)
+    Debug::LogWarning("DefaultCharacter " + std::to_string(stored) + " is no character; character 0 is shown.");
   ShowDefaultCharacter();
 }
 

@@ -80,7 +80,8 @@ class CharacterSelectionHandler : public Behaviour {
 
   // Character 1 is owned: its purchase button gives way to customise and select.
   void ShowCharacterOwned();
-  // "DefaultCharacter", 0 for a stored value that is no character.
+  // "DefaultCharacter", 0 for a stored value that is no character (said once, when the
+  // screen starts).
   static int DefaultCharacter();
   // The shown character's name, the first part of its outfit keys; empty when none.
   std::string SelectedName() const;

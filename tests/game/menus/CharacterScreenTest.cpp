@@ -264,6 +264,10 @@ TEST_F(CharacterScreenTest, BadStoredValuesShowTheSoundDefault) {
   s.OnClickObject("Hat");
   EXPECT_EQ(s.objectsColorButtons[7]->GetComponent<Image>()->sprite, "Character_Female hat 7");
   EXPECT_TRUE(Logged("Hat has 12 pictures for 8 variant buttons; the rest are skipped."));
+  int said = 0;
+  for (const LogEntry& e : engine->log().entries())
+    said += e.message == "DefaultCharacter 5 is no character; character 0 is shown.";
+  EXPECT_EQ(said, 1);
 
   // A stored item outside the model list shows nothing.
   PlayerPrefs::SetInt("Character_Female_Hat", 9);
