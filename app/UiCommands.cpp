@@ -50,6 +50,22 @@ std::string LabelColor(Game& game, const ScenarioPlayer::Line& line) {
   std::string now = Format::ColorText(shown[0]->color);
   return now == expected ? "" : "'" + name + "' is drawn in " + now + ", not " + expected;
 }
+
+// "picture NAME SPRITE": the one active canvas image NAME shows the picture SPRITE (the
+// rest of the line).
+std::string Picture(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() < 2) return "picture needs an object name and a picture";
+  const std::string& name = line.words[0];
+  std::string expected = line.words[1];
+  for (size_t i = 2; i < line.words.size(); ++i) expected += " " + line.words[i];
+  std::vector<Image*> shown;
+  for (GameObject* go : game.engine().Objects())
+    if (go->name() == name && go->activeInHierarchy())
+      if (Image* image = go->GetComponent<Image>()) shown.push_back(image);
+  if (shown.size() != 1) return "there is not one active canvas image named '" + name + "'";
+  if (shown[0]->sprite != expected) return "'" + name + "' shows \"" + shown[0]->sprite + "\", not \"" + expected + "\"";
+  return "";
+}
 }  // namespace
 
 void AddUiCommands(ScenarioPlayer& player) {
@@ -58,4 +74,5 @@ void AddUiCommands(ScenarioPlayer& player) {
     if (line.words.size() == 3 && line.words[0] == "color") return LabelColor(game, line);
     return Label(game, line);
   });
+  player.AddCommand("picture", Picture);
 }

@@ -1,6 +1,6 @@
 // The store's costs: a durable write of a changed value through our store against a bare
 // SQLite upsert of the same row with the same settings (WAL, synchronous=NORMAL), the two
-// interleaved in one run; and a read.
+// interleaved in one run; the unlock-timer keeper's frame of five changed floats; and a read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -135,6 +135,28 @@ void BM_SqliteStoreUnchangedSetInt(benchmark::State& state) {
   for (auto _ : state) (*store).Set("score", 42);
 }
 BENCHMARK(BM_SqliteStoreUnchangedSetInt);
+
+// The unlock-timer keeper's frame: five timers counted down by a frame's time and all
+// five stored, every one a changed value.
+void BM_SqliteStoreKeeperFrame(benchmark::State& state) {
+  TempStore store;
+  if (!store.failed().empty()) {
+    state.SkipWithError(("the benchmark's store did not open: " + store.failed()).c_str());
+    return;
+  }
+  const char* const keys[] = {"UnlockTimer", "UnlockTimer_DrivingSchool", "UnlockTimer_Rain", "UnlockTimer_Snow",
+                              "UnlockTimer_Night"};
+  float timers[] = {1200, 600, 600, 900, 1200};
+  for (auto _ : state) {
+    for (int i = 0; i < 5; ++i) {
+      timers[i] -= 1.0f / 60;
+      if (timers[i] <= 1) timers[i] = 1200;
+      (*store).Set(keys[i], timers[i]);
+    }
+  }
+  if (!store.failed().empty()) state.SkipWithError(("a write failed: " + store.failed()).c_str());
+}
+BENCHMARK(BM_SqliteStoreKeeperFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteStoreGet(benchmark::State& state) {
   TempStore store;

@@ -8,6 +8,7 @@
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/thirdperson/Combat.h"
+#include "scenes/CharacterModels.h"
 #include "scenes/GamePlayAreas.h"
 
 namespace scenes::gameplay {
@@ -88,6 +89,7 @@ void Character(Hub& hub) {
   agent->SetEnabled(false);
   player->AddComponent<LockOn>();
   player->AddComponent<PlayerCharController>();
+  AddDressedCharacters(player);
   GameObject* hitBox = Box("hitBox", player, {0, 1.2f, 0.6f}, {0.4f, 0.4f, 0.4f}, "Ignore Ragdoll", true);
   hitBox->transform().SetLocalPosition({0, 1.2f, 0.6f});
   auto* melee = player->AddComponent<MeleeManager>();

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "game/menus/MainMenuManager.h"
 #include "platform/animation/Animator.h"
@@ -7,6 +8,7 @@
 #include "platform/media/Camera.h"
 #include "platform/packages/dailyreward/DailyRewardInterface.h"
 #include "scenes/FramePlacements.h"
+#include "scenes/MainMenuAreas.h"
 #include "scenes/MainMenuShowroom.h"
 #include "scenes/RewardedVideoGate.h"
 #include "scenes/SceneBuilding.h"
@@ -21,19 +23,8 @@ const int kModes = 4;
 
 using Menu = MainMenuManager;
 
-// A designer's extra action on a button: switch one object on or off with the click.
-void AlsoSets(Button* button, GameObject* object, bool on) {
-  button->onClick.AddListener([ref = Ref<GameObject>(object), on] {
-    if (GameObject* go = ref.get()) go->SetActive(on);
-  });
-}
-
-// A plain button of the designer's: shows or hides one object.
-void SwitchButton(const std::string& name, GameObject* parent, GameObject* object, bool on) {
-  GameObject* go = build::Object(name, parent);
-  go->AddComponent<Image>();
-  AlsoSets(go->AddComponent<Button>(), object, on);
-}
+using build::AlsoSets;
+using build::SwitchButton;
 
 void BuildCamera(Menu& menu) {
   GameObject* cam = build::Object("maincamera");
@@ -98,11 +89,12 @@ void BuildModeAndWeather(Menu& menu, GameObject* canvas) {
   menu.environmentPanel = weather;
   menu.garagePanel = garage;
 
-  // Every mode goes on to the weather choice.
+  // Every mode goes on to its level pickers or to the weather choice.
+  std::vector<Button*> modeButtons, weatherButtons;
   for (int mode = 0; mode < kModes; ++mode) {
     Button* b = build::ButtonFor("setmode(" + std::to_string(mode) + ")", modes, &menu, &Menu::setmode, mode);
     AlsoSets(b, modes, false);
-    AlsoSets(b, weather, true);
+    modeButtons.push_back(b);
   }
   AlsoSets(build::ButtonFor("OnBackToMain", modes, &menu, &Menu::OnBackToMain), modes, false);
 
@@ -112,8 +104,10 @@ void BuildModeAndWeather(Menu& menu, GameObject* canvas) {
                                  &Menu::OnClickEnvironment, std::string(w));
     AlsoSets(b, weather, false);
     AlsoSets(b, garage, true);
+    weatherButtons.push_back(b);
   }
   AlsoSets(build::ButtonFor("OnBackToMain", weather, &menu, &Menu::OnBackToMain), weather, false);
+  BuildModePickers(menu, canvas, modeButtons, weatherButtons);
 
   build::ButtonFor("OnClickDrive", garage, &menu, &Menu::OnClickDrive);
   build::ButtonFor("OnBackToMain", garage, &menu, &Menu::OnBackToMain);
@@ -183,6 +177,9 @@ void BuildMainMenu() {
   BuildLoading(*menu, canvas);
   BuildOverlays(*menu, canvas);
   BuildShowroom(*menu, canvas);
+  BuildProfile(*menu);
+  BuildCharacterScreen(*menu, canvas);
+  BuildMenuExtras(*menu, canvas);
   AddMenuFrameComponents(*menu);
   build::LayOutControls(canvas, kShowroomPanelsTop, 1);
   BuildDailyReward(*menu);

@@ -40,6 +40,22 @@ Button* ButtonFor(const std::string& name, GameObject* parent, T* target, void (
   return b;
 }
 
+// A designer's extra action on a button: switch one object on or off with the click.
+inline void AlsoSets(Button* button, GameObject* object, bool on) {
+  button->onClick.AddListener([ref = Ref<GameObject>(object), on] {
+    if (GameObject* go = ref.get()) go->SetActive(on);
+  });
+}
+
+// A plain button of the designer's: shows or hides one object.
+inline Button* SwitchButton(const std::string& name, GameObject* parent, GameObject* object, bool on) {
+  GameObject* go = Object(name, parent);
+  go->AddComponent<Image>();
+  Button* b = go->AddComponent<Button>();
+  AlsoSets(b, object, on);
+  return b;
+}
+
 // Gives every button, toggle and slider under `canvas` that has no rectangle yet one of
 // its own, so that none overlaps another: each screen (a child of the canvas that holds
 // some) gets a band of the canvas between `bottom` and `top` (fractions of its height),

@@ -3,6 +3,8 @@
 #include "game/frame/AdmobAdsManager.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/menus/CarsSelection.h"
+#include "game/menus/CharacterSelectionHandler.h"
+#include "game/menus/Unlocks.h"
 #include "game/player/Nos_Limit.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
@@ -71,6 +73,8 @@ void PlayVideoAd::Res() {
   if (isColorUnlock) GrantColor();
   if (isCarUnlock) GrantCar();
   if (isChUnlocked) GrantSecondCharacter();
+  if (isChObjectUnlocked)
+    if (CharacterSelectionHandler* screen = CharacterSelectionHandler::instance.get()) screen->IsWatchedUnlockObject();
   if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
     if (isHealthFill) hub->HealthFilled();
     if (isRevived) hub->RevivedPurchased(true);
@@ -78,7 +82,6 @@ void PlayVideoAd::Res() {
   }
   if (Nitro)
     if (Nos_Limit* nitro = Nos_Limit::instance.get()) nitro->Nitro_Reward();
-  // The outfit item is granted by its screen, which is not in this scene.
   isChObjectUnlocked = Nitro = isHealthFill = isRevived = isLevelSkiped = false;
 }
 
@@ -94,6 +97,7 @@ void PlayVideoAd::GrantCoins() {
 void PlayVideoAd::GrantModeView() {
   AddInt("Unlockbtn" + std::to_string(modenumber), 1);
   modeunlock = false;
+  if (VideoUnlock* button = VideoUnlock_instance.get()) button->hidebutton();
 }
 
 // The part, colour and car keys are built from the showroom's selected car; without the
@@ -150,4 +154,5 @@ void PlayVideoAd::GrantCar() {
 void PlayVideoAd::GrantSecondCharacter() {
   PlayerPrefs::SetInt("MaleCharacter", 1);
   isChUnlocked = false;
+  if (CharacterSelectionHandler* screen = CharacterSelectionHandler::instance.get()) screen->ShowCharacterOwned();
 }

@@ -90,6 +90,8 @@ class MainMenuManager : public SettingsOptions {
   void ShowAPPOpen();
   void analyticsstart(const std::string& name, int number);
   void AnalyticsEvents(const std::string& name);
+  // Analytics events go out only while the internet is reachable.
+  static void SendEvent(const std::string& name);
 
   Routine OpenCasinoPanel();
   Routine PanelOpen();
@@ -115,8 +117,6 @@ class MainMenuManager : public SettingsOptions {
   void WriteFirstRunDefaults();
   void ShowLoadingPicture();
   bool RefuseStart() const;
-  // Analytics events go out only while the internet is reachable.
-  static void SendEvent(const std::string& name);
   static void Show(const Ref<GameObject>& object, bool on);
   void SetCameraBool(const std::string& parameter, bool value);
   void BeginUnlockCamera();

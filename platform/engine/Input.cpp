@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Log.h"
+
 namespace {
 struct Named {
   const char* name;
@@ -27,6 +29,26 @@ const Named kKeys[] = {{"W", KeyCode::W},
                        {"R", KeyCode::R},
                        {"Tab", KeyCode::Tab}};
 
+const Named kKeyNames[] = {{"w", KeyCode::W},
+                           {"a", KeyCode::A},
+                           {"s", KeyCode::S},
+                           {"d", KeyCode::D},
+                           {"up", KeyCode::UpArrow},
+                           {"down", KeyCode::DownArrow},
+                           {"left", KeyCode::LeftArrow},
+                           {"right", KeyCode::RightArrow},
+                           {"space", KeyCode::Space},
+                           {"left shift", KeyCode::LeftShift},
+                           {"return", KeyCode::Return},
+                           {"escape", KeyCode::Escape},
+                           {"p", KeyCode::P},
+                           {"q", KeyCode::Q},
+                           {"e", KeyCode::E},
+                           {"c", KeyCode::C},
+                           {"f", KeyCode::F},
+                           {"r", KeyCode::R},
+                           {"tab", KeyCode::Tab}};
+
 constexpr float kMouseAxisPerPixel = 0.1f;
 
 InputState& State() { return Engine::Current().Subsystem<InputState>(); }
@@ -44,6 +66,20 @@ std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
     if (name == k.name) return k.key;
   return std::nullopt;
 }
+
+std::optional<KeyCode> KeyCodeFromKeyName(const std::string& name) {
+  for (const Named& k : kKeyNames)
+    if (name == k.name) return k.key;
+  return std::nullopt;
+}
+
+namespace {
+std::optional<KeyCode> KnownKeyName(const std::string& name) {
+  std::optional<KeyCode> key = KeyCodeFromKeyName(name);
+  if (!key && State().FirstUnknownKeyName(name)) Debug::LogError("Input Key named: " + name + " is unknown");
+  return key;
+}
+}  // namespace
 
 void InputState::Change(ButtonState& s, bool held, long long next) {
   if (s.held == held) return;
@@ -210,6 +246,14 @@ std::vector<Touch> InputState::Touches() const {
 bool Input::GetKey(KeyCode key) { return State().Held(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().PressedThisFrame(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().ReleasedThisFrame(key); }
+bool Input::GetKey(const std::string& name) {
+  std::optional<KeyCode> key = KnownKeyName(name);
+  return key && GetKey(*key);
+}
+bool Input::GetKeyDown(const std::string& name) {
+  std::optional<KeyCode> key = KnownKeyName(name);
+  return key && GetKeyDown(*key);
+}
 
 float Input::GetAxis(const std::string& axisName) {
   if (axisName == "Horizontal") return Pair(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);

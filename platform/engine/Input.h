@@ -6,6 +6,7 @@
 // during the frame it applies to.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,8 @@ enum class KeyCode { W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow, Spac
 
 // The key's name as scenarios write it ("W", "UpArrow", "Space"), and back.
 std::optional<KeyCode> KeyCodeFromName(const std::string& name);
+// The key's name as the game looks keys up by text ("escape", "space", "w", "up").
+std::optional<KeyCode> KeyCodeFromKeyName(const std::string& name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -72,6 +75,8 @@ class InputState : public EngineSubsystem {
   bool mousePresent() const { return mousePresent_; }
   // The touches of the current frame, in the order they began.
   std::vector<Touch> Touches() const;
+  // True the first time a key name is found to be unknown, so that it is logged once.
+  bool FirstUnknownKeyName(const std::string& name) { return unknownKeyNames_.insert(name).second; }
 
  private:
   struct ButtonState {
@@ -112,6 +117,7 @@ class InputState : public EngineSubsystem {
   long long nextTouchOrder_ = 0;
   bool pointerUsed_ = false;
   bool mousePresent_ = false;
+  std::set<std::string> unknownKeyNames_;
 };
 
 class Input {
@@ -119,6 +125,9 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // By key name ("escape", "space"); an unknown name reads false and is logged once.
+  static bool GetKey(const std::string& name);
+  static bool GetKeyDown(const std::string& name);
   // "Horizontal" (A/D, left/right arrows) and "Vertical" (S/W, down/up arrows), -1 to 1;
   // "Mouse X" and "Mouse Y", the mouse movement of this frame (0.1 per pixel);
   // "Mouse ScrollWheel", the wheel movement of this frame; any other name reads 0.

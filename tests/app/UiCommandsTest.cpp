@@ -1,4 +1,4 @@
-// The scenario line that reads a text label on screen.
+// The scenario lines that read a text label and a picture on screen.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,6 +39,17 @@ TEST_F(UiCommands, MissingHiddenAndAmbiguousLabelsFail) {
   EXPECT_EQ(player->RunLine("label Hidden x"), "there is no active text label named 'Hidden'");
   EXPECT_EQ(player->RunLine("label Twice a"), "'Twice' is ambiguous: 2 active labels");
   EXPECT_EQ(player->RunLine("label Twice"), "label needs an object name and a text");
+}
+
+TEST_F(UiCommands, APictureLinePassesOnlyOnTheOneImageShowingThatPicture) {
+  GameObject::Create("BadgeImage")->AddComponent<Image>()->sprite = "Badge 2";
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->AddComponent<Image>()->sprite = "Badge 2";
+  hidden->SetActive(false);
+  EXPECT_EQ(player->RunLine("picture BadgeImage Badge 2"), "");
+  EXPECT_EQ(player->RunLine("picture BadgeImage Badge 0"), "'BadgeImage' shows \"Badge 2\", not \"Badge 0\"");
+  EXPECT_EQ(player->RunLine("picture Hidden Badge 2"), "there is not one active canvas image named 'Hidden'");
+  EXPECT_EQ(player->RunLine("picture BadgeImage"), "picture needs an object name and a picture");
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/menus/MenuComponents.h"
+#include "game/menus/PlayerProfile.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/media/Camera.h"
@@ -199,15 +202,23 @@ TEST_P(SceneRulesTest, TheFailureVolumeLiesUnderTheWholeMap) {
 }
 
 TEST_P(SceneRulesTest, EveryButtonSliderAndToggleIsBound) {
+  // Some components bind their own controls when they start (the profile's letter
+  // pickers, the shop's tab colours and its paint button).
+  std::set<const Selectable*> boundAtStart;
   for (GameObject* go : engine->Objects()) {
-    if (Button* b = go->GetComponent<Button>()) {
+    if (auto* picker = go->GetComponent<ChangeAlphabets>()) boundAtStart.insert({picker->up.get(), picker->down.get()});
+    if (auto* tab = go->GetComponent<ColorChangeButton>()) boundAtStart.insert(tab->isToggle.get());
+    if (auto* paint = go->GetComponent<ChangeColorOnClick>()) boundAtStart.insert(paint->changeColorButton.get());
+  }
+  for (GameObject* go : engine->Objects()) {
+    if (Button* b = go->GetComponent<Button>(); b && !boundAtStart.count(b)) {
       EXPECT_GT(b->onClick.listenerCount(), 0) << PathOf(*go) << ": a button without a handler";
     }
     // A slider the player cannot move only shows a value.
     if (Slider* s = go->GetComponent<Slider>(); s && s->interactable) {
       EXPECT_GT(s->onValueChanged.listenerCount(), 0) << PathOf(*go) << ": a slider without a handler";
     }
-    if (Toggle* t = go->GetComponent<Toggle>()) {
+    if (Toggle* t = go->GetComponent<Toggle>(); t && !boundAtStart.count(t)) {
       EXPECT_GT(t->onValueChanged.listenerCount(), 0) << PathOf(*go) << ": a toggle without a handler";
     }
   }

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/menus/MainMenuManager.h"
+#include "game/menus/Unlocks.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneTable.h"
 #include "tests/support/EngineFixture.h"
@@ -49,6 +51,19 @@ class MainMenuTest : public EngineTest {
     Button* b = go->GetComponent<Button>();
     ASSERT_NE(b, nullptr) << name << " is not a button";
     EXPECT_TRUE(b->Press()) << name;
+  }
+  // The count-down locks of the driving school and the weathers have run out, as after
+  // the first twenty minutes of play.
+  void OpenTimedLocks() {
+    for (const char* timer : {"UnlockTimer_DrivingSchool", "UnlockTimer_Rain", "UnlockTimer_Snow", "UnlockTimer_Night"})
+      PlayerPrefs::SetFloat(timer, 0);
+    if (EnvironmentUnlockTimer* keeper = EnvironmentUnlockTimer::Instance.get())
+      keeper->UnlockTimer_DrivingSchool = keeper->UnlockTimer_Rain = keeper->UnlockTimer_Snow =
+          keeper->UnlockTimer_Night = 0;
+    // What each lock does in its next frame, for the buttons not shown yet.
+    for (GameObject* go : engine->Objects())
+      if (auto* lock = go->GetComponent<UnlockOnTimer>())
+        if (Button* b = lock->unlockbutton.get()) b->interactable = true;
   }
   void Offline() { engine->device().reachability = NetworkReachability::NotReachable; }
   // Analytics events of exactly that name sent so far.

@@ -51,9 +51,12 @@ TEST_F(MainMenuTest, AFreshStoreGetsEveryDefaultInOrderWithTheFlagLast) {
     float value;
   };
   for (FloatDefault d : {FloatDefault{"CarDamageValue", 1}, {"NosValue", 1}, {"MusicVolume", 0.5f},
-                         {"CarVolume", 0.35f}, {"UnlockTimer", 1200}, {"UnlockTimer_DrivingSchool", 600},
-                         {"UnlockTimer_Rain", 600}, {"UnlockTimer_Snow", 900}, {"UnlockTimer_Night", 1200}})
+                         {"CarVolume", 0.35f}})
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat(d.key, -1), d.value) << d.key;  // stored as floats
+  // The timers have counted down for the menu's first frame.
+  for (FloatDefault d : {FloatDefault{"UnlockTimer", 1200}, {"UnlockTimer_DrivingSchool", 600},
+                         {"UnlockTimer_Rain", 600}, {"UnlockTimer_Snow", 900}, {"UnlockTimer_Night", 1200}})
+    EXPECT_NEAR(PlayerPrefs::GetFloat(d.key, -1), d.value, 0.02f) << d.key;
   EXPECT_EQ(PlayerPrefs::GetInt("FirstTimePlayed"), 1);
 
   const std::vector<std::string> order = {"Graphics",
@@ -82,20 +85,21 @@ TEST_F(MainMenuTest, AStoredPlayerNameSurvivesTheDefaultsWhileEverythingElseIsOv
   EXPECT_EQ(PlayerPrefs::GetString("PlayerName"), "Ana");
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 0.5f);
   EXPECT_EQ(PlayerPrefs::GetInt("Nitro"), 2);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("UnlockTimer"), 1200);
+  EXPECT_NEAR(PlayerPrefs::GetFloat("UnlockTimer"), 1200, 0.02f);
 }
 
 TEST_F(MainMenuTest, TheDefaultsAreWrittenOnceAndLaterStartsKeepThePlayersValues) {
   OpenMenu();
   PlayerPrefs::SetFloat("MusicVolume", 0.8f);
   PlayerPrefs::SetFloat("CarVolume", 0.1f);
-  PlayerPrefs::SetFloat("UnlockTimer_Snow", 17);
   PlayerPrefs::SetInt("Nitro", 0);
   PlayerPrefs::SetInt("Graphics", 1);
+  Seconds(2);
   OpenMenu();
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicVolume"), 0.8f);
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("CarVolume"), 0.1f);
-  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("UnlockTimer_Snow"), 17);
+  // The timers count on from where they stood, not from their first-run values.
+  EXPECT_NEAR(PlayerPrefs::GetFloat("UnlockTimer_Snow"), 898, 0.1f);
   EXPECT_EQ(PlayerPrefs::GetInt("Nitro"), 0);
   EXPECT_EQ(PlayerPrefs::GetInt("Graphics"), 1);
   EXPECT_FALSE(Shown("newUserPanel"));
@@ -242,6 +246,7 @@ TEST_F(MainMenuTest, TheLevelGridModeIsKeptInTheStatic) {
 
 TEST_F(MainMenuTest, ThePlayerGoesFromDriveThroughModeAndWeatherIntoTheGarage) {
   OpenMenu();
+  OpenTimedLocks();
   Tap("OnClickDrive");
   EXPECT_TRUE(Shown("modeSelectionPanel"));
   EXPECT_FALSE(Shown("mainPanel"));
@@ -264,8 +269,9 @@ TEST_F(MainMenuTest, ThePlayerGoesFromDriveThroughModeAndWeatherIntoTheGarage) {
 
 TEST_F(MainMenuTest, TheWayBackLeadsToTheWeatherChoiceThenToTheMainPanel) {
   OpenMenu();
+  OpenTimedLocks();
   Tap("OnClickDrive");
-  Tap("setmode(3)");
+  Tap("setmode(1)");
   Tap("OnClickEnvironment(Snow)");
   Menu().MaincameraAnimator->SetBool("CustomizationOn", true);
   Menu().MaincameraAnimator->SetEnabled(false);

@@ -17,6 +17,7 @@ class MainMenuStartTest : public MainMenuTest {
  protected:
   // The player's way to a free ride in the rain, ending on the garage's drive button.
   void StartFreeRideInTheRain() {
+    OpenTimedLocks();
     Tap("OnClickDrive");
     Tap("setmode(1)");
     Tap("OnClickEnvironment(Rainy)");

@@ -48,3 +48,27 @@ TEST_F(EngineTest, AxesCombineLettersAndArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, KeysAreFoundByTheirLowerCaseNamesAndAnUnknownNameIsLoggedOnce) {
+  Boot();
+  InputState& keys = engine->Subsystem<InputState>();
+  keys.SetKey(KeyCode::Escape, true);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown("escape"));
+  EXPECT_TRUE(Input::GetKey("escape"));
+  EXPECT_FALSE(Input::GetKeyDown("space"));
+  EXPECT_FALSE(Input::GetKeyDown("Escape"));  // names are the lower-case ones
+  EXPECT_FALSE(Input::GetKeyDown("Escape"));
+  int logged = 0;
+  for (const LogEntry& e : engine->log().entries()) logged += e.message == "Input Key named: Escape is unknown";
+  EXPECT_EQ(logged, 1);
+  Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown("escape"));
+  EXPECT_EQ(KeyCodeFromKeyName("space"), KeyCode::Space);
+  EXPECT_EQ(KeyCodeFromKeyName("left shift"), KeyCode::LeftShift);
+  EXPECT_EQ(KeyCodeFromKeyName("menu"), std::nullopt);
+}
+
+}  // namespace
