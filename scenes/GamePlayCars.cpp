@@ -133,6 +133,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);
+  DressPlayerCarProps(root, name);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {
