@@ -179,10 +179,22 @@ void FootballCarAIController::StartReversing(float seconds, bool newTurn) {
 }
 
 void FootballCarAIController::CheckForObstacles() {
-  RaycastHit hit;
+  // The nearest solid thing ahead other than the car's own body, which the ray starts inside.
+  RaycastHit hits[16];
   Vector3 from = transform().position() + Vector3::up() * 0.5f;
-  if (!Physics::Raycast(from, transform().forward(), hit, 3) || !hit.collider) return;
-  if (!hit.collider->gameObject().CompareTag("Climb")) return;
+  int n = Physics::RaycastNonAlloc(from, transform().forward(), hits, 3, Physics::DefaultRaycastLayers,
+                                   QueryTriggerInteraction::Ignore);
+  const Collider* ahead = nullptr;
+  float nearest = 0;
+  for (int k = 0; k < n; ++k) {
+    const Collider* c = hits[k].collider.get();
+    if (!c || c->transform().IsChildOf(&transform())) continue;
+    if (!ahead || hits[k].distance < nearest) {
+      ahead = c;
+      nearest = hits[k].distance;
+    }
+  }
+  if (!ahead || !ahead->gameObject().CompareTag("Climb")) return;
   Debug::Log("Wall detected");
   // A wall seen while backing off does not make the back-off longer.
   if (!isReversing) StartReversing(obstacleReverseTime, true);
