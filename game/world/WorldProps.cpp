@@ -152,7 +152,10 @@ void GridSpawner::OnEnable() {
   columns = std::max(columns, 0);
   rows = std::max(rows, 0);
   Debug::Log("Total objects to be spawned: " + std::to_string(columns * rows));
-  if (!itemTemplate) return;
+  if (!itemTemplate) {
+    if (columns * rows > 0) Debug::LogError("GridSpawner has no item template; nothing placed.");
+    return;
+  }
   Vector3 centre = self.position();
   for (int i = 0; i < columns; ++i)
     for (int j = 0; j < rows; ++j) {
