@@ -75,6 +75,20 @@ void BuildRacing(Hub& hub);
 void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car);
 // The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.
 void NavigationVolume(GameObject* world);
+// The moving props: doors, the spring pad, the turning ramp, crates, barrels, loose
+// props, the car park, the bird and the jet.
+void BuildWorldProps(GameObject* world);
+// The football stadium: walls, boundary, goals, the entrance's set switch, the opponent
+// and the extra balls (after the street props and the football).
+void BuildStadium(Hub& hub, GameObject* world);
+// What every player car carries for the props, and the supercar its visible suspension.
+void DressPlayerCarProps(GameObject& root, const std::string& name);
+// The driving school's parking course, its intro cameras and the main camera's orbit
+// (after the cameras).
+void BuildDrivingSchool(Hub& hub, GameObject* world);
+// The phone panel and its apps (after the HUD, the level panels and the settings), and
+// the car canvas's switch to the on-screen controls.
+void BuildPhone(Hub& hub, GameObject* canvas);
 // The character on foot and its camera, on the hub's `tpsPlayer` and `tpsCam`.
 void Character(Hub& hub);
 }  // namespace scenes::gameplay

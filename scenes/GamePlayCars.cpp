@@ -137,6 +137,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
                            }};
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);
+  DressPlayerCarProps(root, name);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {

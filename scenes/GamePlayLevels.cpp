@@ -8,6 +8,7 @@
 
 #include "game/player/PlayerCarManager.h"
 #include "game/world/CheckPointMarkers.h"
+#include "game/world/DrivingSchool.h"
 #include "game/world/GamePlayManager.h"
 #include "game/world/LevelHandler.h"
 #include "platform/media/LineRenderer.h"
@@ -112,6 +113,7 @@ void DestructionLevel(GameObject& root, int index) {
 // meets the failure plane under it.
 void RampLevel(GameObject& root, int index, bool parkour) {
   Root(root, {0, 0.5f, 0});
+  if (parkour) root.AddComponent<ParkourChallange>()->challangeNo = index;
   float length = 40 + static_cast<float>(index % 4) * 10;
   Solid("startDeck", &root, {0, -0.5f, length / 2 - 5}, {10, 1, length});
   float z = length - 5;

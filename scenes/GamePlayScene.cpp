@@ -88,7 +88,6 @@ void DrivingControls(Hub& hub, GameObject* canvas) {
   GameObject* controls = build::Object("carCanvas", canvas);
   controls->AddComponent<Canvas>();
   hub.carCanvas = controls;
-  CarSettings::Instance().mobileControllerEnabled = true;  // a phone: the buttons drive
   DrivingButton(controls, "gasButton", hub.gasButton, hub.gasLeftPosition, hub.gasRightPosition, "gasLeftPosition",
                 "gasRightPosition", {1750, 150, 0}, {170, 150, 0});
   DrivingButton(controls, "brakeButton", hub.brakeButton, hub.brakeLeftPosition, hub.brakeRightPosition,
@@ -214,6 +213,8 @@ void BuildGamePlay() {
   hub->snowParticeles.push_back(build::Object("snowParticeles", weather, false));
   BuildWeather(*hub, world);
   BuildStreetLife(*hub, world);
+  BuildWorldProps(world);
+  BuildStadium(*hub, world);
 
   Cameras(*hub);
   OnFoot(*hub);
@@ -231,6 +232,8 @@ void BuildGamePlay() {
   CasinoAndVilla(*hub, world, canvas);
   BuildRewards(*hub, world, canvas);
   BuildRacing(*hub);
+  BuildDrivingSchool(*hub, world);
+  BuildPhone(*hub, canvas);
   Character(*hub);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/player/CarTriggers.h"
+#include "game/world/CarFootball.h"
 #include "game/world/CheckPointMarkers.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/StaticState.h"
@@ -293,6 +294,11 @@ void PlayerCarManager::OnTriggerExit(Collider& other) {
       if (CheckPointLiner* liner = MarkerLiner(other.gameObject())) liner->EndAnimation();
     }
   }
+  if (tag == "BoundaryCol")
+    for (StadiumManager* stadium : Object::FindObjectsOfType<StadiumManager>()) {
+      stadium->DisableColliders();
+      Debug::Log("Stadium Collider disabled " + stadium->name());
+    }
   if (tag == "Tunnel") EnterTunnel(false);
   if (tag == "NoGravity") {
     if (Rigidbody* rb = GetComponent<Rigidbody>()) rb->SetUseGravity(true);

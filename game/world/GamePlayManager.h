@@ -380,6 +380,10 @@ class GamePlayManager : public Behaviour {
   Routine InterstitialAfterASecond();
   Routine ReloadAfterRaceExit();
 
+  // ---- the stadium's goal effect, and the phone's alert that refuses a car change while driving
+  Ref<GameObject> goalParticels;
+  Ref<GameObject> alertPanel;
+
   // ---- distance, speed cameras, coins and nitro (GamePlayManagerRewards.cpp)
   Ref<Text> travelCovered;
   Ref<GameObject> speedDisplay;

@@ -481,8 +481,28 @@ void Animator::StepLayer(int index, float dt) {
       }
     }
   }
-  if (!currentFresh) Raise(Hook::Update, index, l.current);
+  if (!currentFresh) {
+    Raise(Hook::Update, index, l.current);
+    FireEvents(l.states[static_cast<size_t>(l.current.state)], before, l.current.normalizedTime);
+  }
   if (l.next.state >= 0 && !nextFresh) Raise(Hook::Update, index, l.next);
+}
+
+// An event fires each time the clip plays past its moment: once for a clip that holds its
+// last frame, once a lap for a looping one.
+void Animator::FireEvents(const State& state, float before, float after) {
+  const AnimatorStateSettings& s = state.settings;
+  if (s.events.empty() || after <= before || s.length <= 0) return;
+  for (const AnimationEvent& e : s.events) {
+    float at = e.time / s.length;
+    int times = s.loop ? static_cast<int>(std::floor(after - at) - std::floor(before - at)) : (before < at && at <= after);
+    for (int k = 0; k < times; ++k) {
+      bool heard = false;
+      for (Behaviour* b : gameObject().GetComponents<Behaviour>())
+        if (b->HasCallable(e.function)) heard = b->CallByName(e.function) || heard;
+      if (!heard) Debug::LogError("AnimationEvent '" + e.function + "' on state '" + state.name + "' has no receiver");
+    }
+  }
 }
 
 void Animator::StepMatch(float before) {

@@ -28,6 +28,13 @@ struct AnimatorCondition {
   float threshold = 0;
 };
 
+// A call a state's clip makes when it plays past `time` seconds: the method listed by name
+// (see Behaviour::CallByName) on every component of the animator's object that lists it.
+struct AnimationEvent {
+  float time = 0;
+  std::string function;
+};
+
 // A state as the scene declares it. `speedParameter` names a float parameter that
 // multiplies the speed (empty: none); `machine` is the sub-state machine path ("" at the
 // layer's root).
@@ -38,6 +45,7 @@ struct AnimatorStateSettings {
   float speed = 1;
   std::string speedParameter;
   std::string machine;
+  std::vector<AnimationEvent> events;
 
   AnimatorStateSettings& Length(float seconds) { return length = seconds, *this; }
   AnimatorStateSettings& Loop(bool on = true) { return loop = on, *this; }
@@ -45,6 +53,9 @@ struct AnimatorStateSettings {
   AnimatorStateSettings& Speed(float s) { return speed = s, *this; }
   AnimatorStateSettings& SpeedParameter(std::string p) { return speedParameter = std::move(p), *this; }
   AnimatorStateSettings& Machine(std::string m) { return machine = std::move(m), *this; }
+  AnimatorStateSettings& Event(float seconds, std::string function) {
+    return events.push_back({seconds, std::move(function)}), *this;
+  }
 };
 
 // A transition between two states of a layer; an empty `from` is the any-state.
@@ -276,6 +287,7 @@ class Animator : public Behaviour {
   float StateRate(const State& s) const;  // normalized time per second
   AnimatorStateInfo Info(const Layer& layer, const Playing& playing) const;
   void StepLayer(int index, float dt);
+  void FireEvents(const State& state, float before, float after);
   void Begin(int layerIndex, int state, float normalizedTime, float seconds);
   bool ConditionsHold(const AnimatorTransitionSettings& t) const;
   void ConsumeTriggers(const AnimatorTransitionSettings& t);

@@ -105,6 +105,7 @@ class Behaviour : public Component {
 
   // Runs a listed method now; false (and an error logged) when the name is not listed.
   bool CallByName(const std::string& method);
+  bool HasCallable(const std::string& method) const;
 
  protected:
   // Each class lists the methods that may be called by name, once, in its constructor.

@@ -138,6 +138,10 @@ bool Behaviour::CallByName(const std::string& method) {
   return true;
 }
 
+bool Behaviour::HasCallable(const std::string& method) const {
+  return byName_ && byName_->callables.count(method) > 0;
+}
+
 void Behaviour::Callable(const std::string& method, std::function<void()> call) {
   byName().callables[method] = std::move(call);
 }

@@ -34,6 +34,9 @@ class GameObject : public Object {
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
+    // A kind an object holds at most once (a rigid body) hands back the one it has.
+    if constexpr (requires { T::kOnePerObject; })
+      if (T* existing = GetComponent<T>()) return existing;
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
     Attach(std::move(owned));

@@ -123,6 +123,11 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
   return result;
 }
 
+float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+  float angle = Angle(from, to);
+  return Dot(axis, Cross(from, to)) < 0 ? -angle : angle;
+}
+
 float Vector3::Angle(Vector3 a, Vector3 b) {
   float denominator = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
   if (denominator < 1e-15f) return 0;

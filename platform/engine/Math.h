@@ -88,6 +88,8 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   // Degrees between the two directions, 0 to 180; 0 when either is zero.
   static float Angle(Vector3 a, Vector3 b);
+  // The angle from `from` to `to`, positive when it turns clockwise seen from the tip of `axis`.
+  static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   // Critically damped approach to `target` that takes about `smoothTime` seconds; `velocity`

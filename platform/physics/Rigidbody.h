@@ -12,6 +12,7 @@ struct BodyEntry;
 
 class Rigidbody : public Behaviour {
  public:
+  static constexpr bool kOnePerObject = true;
   Rigidbody() = default;
   ~Rigidbody() override;
 

@@ -101,6 +101,13 @@ void Slider::SetFromPointer(const PointerEventData& e) {
   SetValue(minValue + (maxValue - minValue) * Mathf::Clamp01((e.position.x - r.x) / r.width));
 }
 
+void InputField::SetText(const std::string& text) {
+  if (Text* label = textComponent.get()) label->text = text;
+  if (text == text_) return;
+  text_ = text;
+  onValueChanged.Invoke(text_);
+}
+
 void Toggle::SetIsOn(bool on) {
   if (on == isOn_) return;
   isOn_ = on;

@@ -126,6 +126,19 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
   float value_ = 0;
 };
 
+// A one-line field of typed text, shown by its text label.
+class InputField : public Selectable {
+ public:
+  Event<const std::string&> onValueChanged;
+  Ref<Text> textComponent;
+  const std::string& text() const { return text_; }
+  // Shows the text and calls the change handlers when it changed.
+  void SetText(const std::string& text);
+
+ private:
+  std::string text_;
+};
+
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Event<bool> onValueChanged;

@@ -24,7 +24,7 @@ constexpr WheelPlace kWheels[] = {{"FrontLeftWheel", CarAxle::Front, true},
                                   {"RearRightWheel", CarAxle::Rear, false}};
 }  // namespace
 
-CarController* BuildCar(GameObject& root, const CarSpec& design) {
+void BuildCarChassis(GameObject& root, const CarSpec& design) {
   auto* body = root.AddComponent<Rigidbody>();
   body->SetMass(design.mass);
   body->SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
@@ -64,7 +64,10 @@ CarController* BuildCar(GameObject& root, const CarSpec& design) {
     carWheel->canPower = place.axle == CarAxle::Rear;
     carWheel->canHandbrake = place.axle == CarAxle::Rear;
   }
+}
 
+CarController* BuildCar(GameObject& root, const CarSpec& design) {
+  BuildCarChassis(root, design);
   auto* car = root.AddComponent<CarController>();
   car->topSpeed = design.topSpeed;
   car->maxEngineTorque = design.maxEngineTorque;

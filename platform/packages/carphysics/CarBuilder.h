@@ -26,3 +26,6 @@ struct CarSpec {
 // Builds on `root`, which keeps its name, tag and layer; its origin is the ground under
 // the car at rest. Returns the controller.
 CarController* BuildCar(GameObject& root, const CarSpec& design = {});
+// The body and its four wheels without the controller, for a car driven by code that
+// works its wheel colliders itself.
+void BuildCarChassis(GameObject& root, const CarSpec& design = {});

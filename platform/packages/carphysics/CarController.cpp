@@ -160,6 +160,7 @@ void CarController::FixedUpdate() {
   UpdateGearbox(forwardSpeed);
   ApplyToWheels(dt);
   ApplyBodyForces(*rb, velocity);
+  ApplyBodyAssists(*rb);
   CheckAutoReset(*rb, dt);
 }
 
@@ -252,6 +253,8 @@ void CarController::ApplyToWheels(float dt) {
   for (auto& w : wheels_) powered += w && w->canPower;
   smoothedSteer_ = Mathf::MoveTowards(smoothedSteer_, steerInput, steeringSpeed * dt);
   float lock = Mathf::Lerp(steerAngle, highSpeedSteerAngle, speed_ / kSteerReferenceSpeed);
+  if (tractionHelper && AxleSlides(CarAxle::Front)) lock *= 0.5f;
+  if (ESP && AxleSlides(CarAxle::Rear)) torque *= 0.5f;
   // In reverse the throttle pedal is the brake.
   float pedalBrake = StoppingInReverse() ? std::max(throttleInput, brakeInput)
                      : currentGear_ < 0  ? throttleInput
@@ -267,6 +270,11 @@ void CarController::ApplyToWheels(float dt) {
       brake = std::max(brake, handbrakeInput * handbrakeTorque);
       wc->sidewaysFriction.stiffness = base * (1 - 0.5f * handbrakeInput);
     }
+    WheelHit hit;
+    bool grounded = wc->GetGroundHit(hit);
+    if (ABS && grounded && brake > 0 && std::fabs(hit.forwardSlip) > wc->forwardFriction.extremumSlip) brake *= 0.3f;
+    if (TCS && grounded && wc->motorTorque != 0 && std::fabs(hit.forwardSlip) > wc->forwardFriction.extremumSlip)
+      wc->motorTorque *= 0.3f;
     wc->brakeTorque = brake;
     wc->steerAngle = w->canSteer ? smoothedSteer_ * lock : 0;
   }
@@ -288,6 +296,27 @@ void CarController::ApplyBodyForces(Rigidbody& rb, Vector3 velocity) {
     rb.AddForceAtPosition(up * force, l->transform().position());
     rb.AddForceAtPosition(up * -force, r->transform().position());
   }
+}
+
+bool CarController::AxleSlides(CarAxle axle) const {
+  for (auto& w : wheels_) {
+    WheelCollider* wc = w && w->axle == axle ? w->wheelCollider() : nullptr;
+    WheelHit hit;
+    if (wc && wc->GetGroundHit(hit) && std::fabs(hit.sidewaysSlip) > wc->sidewaysFriction.extremumSlip) return true;
+  }
+  return false;
+}
+
+void CarController::ApplyBodyAssists(Rigidbody& rb) {
+  if (angularDragHelper) rb.SetAngularDrag(speed_ / 100);
+  if (!steeringHelper || !isGrounded()) return;
+  Vector3 velocity = rb.velocity();
+  Vector3 up = transform().up();
+  Vector3 flat = velocity - up * Vector3::Dot(velocity, up);
+  if (flat.magnitude() < 1) return;
+  Vector3 heading = transform().forward() * (Vector3::Dot(flat, transform().forward()) < 0 ? -1.0f : 1.0f);
+  Vector3 turned = Vector3::Lerp(flat.normalized(), heading, 0.02f).normalized() * flat.magnitude();
+  rb.SetVelocity(turned + up * Vector3::Dot(velocity, up));
 }
 
 void CarController::CheckAutoReset(Rigidbody& rb, float dt) {

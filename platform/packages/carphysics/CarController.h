@@ -52,6 +52,15 @@ class CarController : public Behaviour {
   float idleEngineSoundVolume = 0.5f;
   bool runEngineAtAwake = true;
 
+  // ---- driver assists, each off until a car switches it on; they act on the slip the
+  // wheels reported at the last step
+  bool ABS = false;                // a braked wheel that locks is let go of
+  bool TCS = false;                // a driven wheel that spins gets less torque
+  bool ESP = false;                // power is cut while the rear slides sideways
+  bool steeringHelper = false;     // the velocity is turned a little towards the heading
+  bool tractionHelper = false;     // steering lock is taken away while the front slides
+  bool angularDragHelper = false;  // the body spins less, the faster it goes
+
   // ---- control
   bool canControl = true;
   bool externalController = false;
@@ -127,6 +136,8 @@ class CarController : public Behaviour {
   float WheelTorque() const;
   void ApplyToWheels(float dt);
   void ApplyBodyForces(Rigidbody& rb, Vector3 velocity);
+  void ApplyBodyAssists(Rigidbody& rb);
+  bool AxleSlides(CarAxle axle) const;
   void CheckAutoReset(Rigidbody& rb, float dt);
 
   std::vector<Ref<CarWheel>> wheels_;
