@@ -77,7 +77,7 @@ void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car);
 void NavigationVolume(GameObject* world);
 // The character on foot and its camera, on the hub's `tpsPlayer` and `tpsCam`.
 void Character(Hub& hub);
-// Its police call, instant draw, trigger actions and inventory (on `tpsPlayer`).
+// Its police call, instant draw, trigger actions, inventory and exercise props (on `tpsPlayer`).
 void CharacterKit(GameObject& character);
 // The living body every street person shares: capsule, body, animator, voice and model.
 void PersonBody(GameObject& go, StreetPerson& person, bool female);

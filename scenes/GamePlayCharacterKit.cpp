@@ -1,6 +1,6 @@
 // What the character on foot carries beyond its chain and combat HUD: the police it calls,
 // drawing its rifle at once on aim or shot, its trigger actions (a ladder up a building's
-// wall) and an inventory whose equip areas hold each item once.
+// wall), an inventory whose equip areas hold each item once, and the villa's exercise props.
 #include "game/player/PlayerCharController.h"
 #include "game/player/riding/xqWeaponLayers.h"
 #include "platform/animation/Animator.h"
@@ -16,6 +16,18 @@ void Ladder() {
   auto* action = ladder->AddComponent<xqTriggerLadderAction>();
   action->animationDuration = 3;
   action->endPosition = Marker("LadderTop", ladder, {-32, 12.05f, -50}, -90);
+}
+
+// The props the villa's stations put in its hands, put away until then.
+void ExerciseProps(GameObject& character, PlayerCharController& walker) {
+  auto prop = [&character](const std::string& name) { return build::Object(name, &character, false); };
+  for (const char* side : {"Left", "Right"}) {
+    walker.lowWeightdumbbells.push_back(prop(std::string("lowWeightdumbbell") + side));
+    walker.bicepWeightdumbbells.push_back(prop(std::string("bicepWeightdumbbell") + side));
+  }
+  walker.smalldumbbells = prop("smalldumbbells");
+  walker.heavydumbbells = prop("heavydumbbells");
+  walker.wineGlass = prop("wineGlass");
 }
 
 void Inventory(GameObject& character) {
@@ -39,6 +51,7 @@ void CharacterKit(GameObject& character) {
   if (Animator* animator = character.GetComponent<Animator>())
     animator->AddState("EnterLadderBottom", AnimatorStateSettings{}.Length(3));
   Inventory(character);
+  ExerciseProps(character, *walker);
   Ladder();
 }
 }  // namespace scenes::gameplay
