@@ -19,9 +19,12 @@ void HitBox::OnTriggerEnter(Collider& other) {
   GameObject& target = other.gameObject();
   if (target.transform().IsChildOf(&transform()) || transform().IsChildOf(&target.transform())) return;
   if (std::find(ignoreTags.begin(), ignoreTags.end(), target.tag()) != ignoreTags.end()) return;
+  // Once per character, however many of its colliders the box touches.
+  HealthController* health = target.GetComponentInParent<HealthController>();
+  GameObject* receiver = health ? &health->gameObject() : &target;
   for (const Ref<GameObject>& seen : hit_)
-    if (seen.get() == &target) return;
-  hit_.push_back(&target);
+    if (seen.get() == receiver) return;
+  hit_.push_back(receiver);
   Damage damage;
   damage.damageValue = this->damage;
   damage.sender = &transform().root()->gameObject();
