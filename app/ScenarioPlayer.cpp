@@ -12,6 +12,7 @@
 #include "app/BilliardCommands.h"
 #include "app/DrivingCommands.h"
 #include "app/ObjectLookup.h"
+#include "app/OnFootCommands.h"
 #include "app/PointerCommands.h"
 #include "app/Runner.h"
 #include "app/StoreCommands.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Input.h"
+#include "platform/packages/thirdperson/GenericInput.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -64,12 +66,24 @@ std::string Tap(Game& game, const ScenarioPlayer::Line& line) {
   if (name.empty()) return "tap needs the name of an object";
   int found = 0;
   std::vector<Button*> active;
+  std::vector<VirtualButton*> virtualButtons;
   for (GameObject* go : game.engine().Objects()) {
     if (!AnswersTo(go->transform(), name)) continue;
     ++found;
-    if (Button* b = go->GetComponent<Button>(); b && go->activeInHierarchy()) active.push_back(b);
+    if (!go->activeInHierarchy()) continue;
+    if (Button* b = go->GetComponent<Button>()) active.push_back(b);
+    else if (VirtualButton* v = go->GetComponent<VirtualButton>()) virtualButtons.push_back(v);
   }
   if (found == 0) return "there is no object named '" + name + "'";
+  // An on-screen control of the character presses its input for the next frame.
+  if (active.empty() && virtualButtons.size() == 1) {
+    Debug::Log("[input] tap " + name);
+    MobileInputs::Current().Tap(virtualButtons[0]->inputName);
+    return "";
+  }
+  if (active.empty() && virtualButtons.size() > 1)
+    return "'" + name + "' is ambiguous: " + std::to_string(virtualButtons.size()) +
+           " active on-screen controls; name the panel too, as in PANEL/NAME";
   if (active.empty()) return "'" + name + "' is inactive or has no button";
   if (active.size() > 1) {
     std::string paths;
@@ -119,12 +133,13 @@ std::string ExpectKey(Game& game, const ScenarioPlayer::Line& line) {
 
 // "expect near NAME X Y Z DISTANCE": the one active object NAME stands within DISTANCE
 // metres of the point.
-std::string ExpectNear(Game& game, const ScenarioPlayer::Line& line) {
+// "expect position NAME X Y Z [TOLERANCE]" is the same with a default of 0.1 m.
+std::string ExpectNear(Game& game, const ScenarioPlayer::Line& line, const std::string& usage) {
   const auto& w = line.words;
   double v[4] = {0, 0, 0, 0};
   if (w.size() != 5 || !ParseNumber(w[1], v[0]) || !ParseNumber(w[2], v[1]) || !ParseNumber(w[3], v[2]) ||
       !ParseNumber(w[4], v[3]) || v[3] < 0)
-    return "expect near needs an object name, X Y Z and a distance of 0 or more";
+    return usage;
   std::vector<GameObject*> active;
   for (GameObject* go : game.engine().Objects())
     if (go->name() == w[0] && go->activeInHierarchy()) active.push_back(go);
@@ -158,7 +173,11 @@ std::string Expect(Game& game, const ScenarioPlayer::Line& line) {
     if (sub.words.size() != 1) return "expect nokey needs one key";
     return game.engine().store().Get(sub.words[0]) ? "the key '" + sub.words[0] + "' is present" : "";
   }
-  if (what == "near") return ExpectNear(game, sub);
+  if (what == "near") return ExpectNear(game, sub, "expect near needs an object name, X Y Z and a distance of 0 or more");
+  if (what == "position") {
+    if (sub.words.size() == 4) sub.words.push_back("0.1");
+    return ExpectNear(game, sub, "expect position needs an object name, X Y Z and optionally a tolerance of 0 or more");
+  }
   if (what == "timescale") {
     double scale = 0;
     if (sub.words.size() != 1 || !ParseNumber(sub.words[0], scale)) return "expect timescale needs one number";
@@ -254,6 +273,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddUiCommands(*this);
   AddWorldCommands(*this);
   AddDrivingCommands(*this);
+  AddOnFootCommands(*this);
   AddBilliardCommands(*this);
   AddPointerCommands(*this);
   AddArcadeCommands(*this);

@@ -6,6 +6,7 @@
 
 #include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
+#include "game/world/StreetPeople.h"
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/physics/Collider.h"
 #include "scenes/PlayerCarTable.h"
@@ -13,6 +14,10 @@
 
 namespace scenes::gameplay {
 using Hub = GamePlayManager;
+
+// Buildings stand on their own layer so the police probes can tell them from the ground.
+constexpr int kGroundLayer = 0;
+constexpr int kBuildingLayer = 9;
 
 inline GameObject* Marker(const std::string& name, GameObject* parent, Vector3 position, float yaw = 0) {
   GameObject* go = build::Object(name, parent);
@@ -91,4 +96,13 @@ void BuildDrivingSchool(Hub& hub, GameObject* world);
 void BuildPhone(Hub& hub, GameObject* canvas);
 // The character on foot and its camera, on the hub's `tpsPlayer` and `tpsCam`.
 void Character(Hub& hub);
+// Its police call, instant draw, trigger actions, inventory and exercise props (on `tpsPlayer`).
+void CharacterKit(GameObject& character);
+// The living body every street person shares: capsule, body, animator, voice and model.
+void PersonBody(GameObject& go, StreetPerson& person, bool female);
+// Makes a street enemy a fighter: it chases the character on foot and punches it; its death
+// counts towards the police.
+void ArmFighter(GameObject& enemy);
+// The officers on foot that the character's third defeated enemy, or a shot police car, calls.
+Prefab PoliceOfficers();
 }  // namespace scenes::gameplay

@@ -95,12 +95,12 @@ void Villa(Hub& hub, GameObject* world) {
     }
   }
 
-  // What the character plays at the stations.
+  // What the character plays at the stations, on its animator's layer 8 (idle at "Empty").
   if (hub.tpsPlayer)
-    if (Animator* character = hub.tpsPlayer->GetComponent<Animator>())
-      for (const char* state : {"WatchingDance", "Boxing", "Jogging", "Bicep Curl", "High Pull", "Back Squat",
-                                "Kettlebell Swing", "Front Raises", "Drinking", "Dancing"})
-        character->AddState(state);
+    if (Animator* character = hub.tpsPlayer->GetComponent<Animator>(); character && character->layerCount() > 8)
+      for (const char* state : {"Empty", "WatchingDance", "Boxing", "Jogging", "Bicep Curl", "High Pull",
+                                "Back Squat", "Kettlebell Swing", "Front Raises", "Drinking", "Dancing"})
+        character->AddState(state, {}, 8);
 
   hub.girlSitPosition = Marker("girlSitPosition", villa, {-1, 0, -17}, 180);
   hub.girlKissPosition = Marker("girlKissPosition", villa, {-3, 0, -15.2f}, 0);

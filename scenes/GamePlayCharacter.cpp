@@ -5,6 +5,7 @@
 #include "game/player/PlayerCharController.h"
 #include "game/world/PoliceCars.h"
 #include "game/player/riding/xqCharacterLayers.h"
+#include "game/player/riding/xqWeaponLayers.h"
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/thirdperson/Combat.h"
@@ -32,7 +33,7 @@ void Rifle(GameObject* player, ShooterManager& shooter) {
   GameObject* rifle = build::Object("rifle", player, false);
   rifle->transform().SetLocalPosition({0.3f, 1.3f, 0.4f});
   rifle->AddComponent<Gun_Handler>();
-  ShooterWeapon* weapon = rifle->AddComponent<ShooterWeapon>();
+  ShooterWeapon* weapon = rifle->AddComponent<xqShooterWeapon>();
   shooter.rWeapon = weapon;
   // The street's cars hear the rifle's hits.
   weapon->onHit.AddListener([](Collider& struck, Vector3) { OnTrafficCarShot(struck); });
@@ -100,6 +101,7 @@ void Character(Hub& hub) {
   player->GetComponent<xqShooterMeleeInput>()->shooterManager = shooter;
   Rifle(player, *shooter);
   CombatButtons(hub);
+  CharacterKit(*player);
 
   auto* camera = cam->AddComponent<xqThirdPersonCamera>();
   camera->target = player;

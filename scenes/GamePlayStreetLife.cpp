@@ -30,9 +30,6 @@
 namespace scenes::gameplay {
 namespace {
 
-// Buildings stand on their own layer so the police probe can tell them from the ground.
-constexpr int kGroundLayer = 0;
-constexpr int kBuildingLayer = 9;
 // A fallen person's limbs neither strike nor damage the car that knocked them down.
 constexpr int kRagdollLayer = 10;
 constexpr int kPlayerCarLayer = 25;
@@ -81,7 +78,8 @@ Prefab Ragdoll(const std::string& name) {
                 }};
 }
 
-// The living body every street person shares: capsule, body, animator, voice and model.
+}  // namespace
+
 void PersonBody(GameObject& go, StreetPerson& person, bool female) {
   auto* body = go.AddComponent<Rigidbody>();
   body->SetMass(70);
@@ -106,13 +104,17 @@ void PersonBody(GameObject& go, StreetPerson& person, bool female) {
   person.ragdoll = Ragdoll("PedestrianRagdoll");
 }
 
+namespace {
 void Pedestrian(GameObject* parent, const std::string& name, Vector3 at, bool female) {
   GameObject* go = At(name, parent, at);
   PersonBody(*go, *go->AddComponent<PedestrianManager>(), female);
 }
 
 Prefab EnemyTemplate(const std::string& name) {
-  return Prefab{name, [](GameObject& go) { PersonBody(go, *go.AddComponent<Enemy_Handler>(), false); }};
+  return Prefab{name, [](GameObject& go) {
+                  PersonBody(go, *go.AddComponent<Enemy_Handler>(), false);
+                  ArmFighter(go);
+                }};
 }
 
 void PedestrianWithRagdoll(GameObject* parent, const std::string& name, Vector3 at) {
@@ -309,6 +311,7 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
   for (int i = 0; i < 2; ++i) {
     GameObject* enemy = At("Enemy" + std::to_string(i), enemies, {-230.0f, 0, -60.0f + i * 4});
     PersonBody(*enemy, *enemy->AddComponent<Enemy_Handler>(), false);
+    ArmFighter(*enemy);
   }
   PedestrianWithRagdoll(streets, "PedestrianAI", {-150, 0, -100});
   Walker(streets, "Walker0", {-120, 0, 80}, {-120, 0, 20});

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Routine.h"
 
 class GamePlayManager;
@@ -23,6 +24,12 @@ class PlayerCharController : public Behaviour {
   float reachThreshold = 0.5f;
   Ref<GameObject> switchControlBtn;
   Ref<GameObject> fakeShadow;
+  // The police on foot that every third defeated enemy calls, placed `spawnDistance` behind
+  // (or beside) `player` on `groundLayer`, clear of `buildingLayer`.
+  Prefab policeCharacters;
+  Ref<GameObject> player;
+  float spawnDistance = 5;
+  int groundLayer = 0, buildingLayer = 0;
   // Exercise props the villa's actions show and hide.
   std::vector<Ref<GameObject>> lowWeightdumbbells, bicepWeightdumbbells;
   Ref<GameObject> smalldumbbells, heavydumbbells, wineGlass;
@@ -34,6 +41,9 @@ class PlayerCharController : public Behaviour {
   void OnTriggerExit(Collider& other) override;
 
   void OnReachCarDoor();
+  // Bound to the street enemies' deaths.
+  void CheckKilledEnemy();
+  void SpawnPoliceCharacter();
   void DashAttackSkip_Call() {}
   void DashAttackSkip_Off() {}
   Routine ShowRevivePanel();

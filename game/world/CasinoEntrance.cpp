@@ -1,10 +1,13 @@
 #include "game/world/CasinoEntrance.h"
 
+#include "game/player/PlayerCharController.h"
 #include "game/world/GamePlayManager.h"
 #include "game/world/WorldObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/media/AudioSource.h"
+#include "platform/physics/Collider.h"
 
+using world::SendWhenOnline;
 using world::Show;
 
 namespace {
@@ -41,4 +44,33 @@ void CasinoEntrance::EnvironmentActive(bool Active) {
 
 void CasinoEntrance::SetObjectsState(const std::vector<Ref<GameObject>>& objects, bool active) {
   for (const Ref<GameObject>& object : objects) Show(object, active);
+}
+
+bool CasinoEntrance::IsCharacterOnFoot(Collider& other) {
+  GameObject& go = other.gameObject();
+  return go.CompareTag("Player") && go.GetComponent<PlayerCharController>();
+}
+
+bool CasinoEntrance::MayEnter(Collider& other) {
+  GamePlayManager* hub = GamePlayManager::Instance.get();
+  GameObject* character = hub ? hub->tpsPlayer.get() : nullptr;
+  return !GamePlayManager::challangeMode && character && character->activeInHierarchy() && IsCharacterOnFoot(other);
+}
+
+void CasinoEntrance::OnTriggerEnter(Collider& other) {
+  if (!MayEnter(other)) return;
+  SendWhenOnline("Casino_Entered");
+  EnvironmentActive(false);
+  SetObjectsState(areaObjects, true);
+  SetObjectsState(restObjects, false);
+  GamePlayManager::showMission = false;
+}
+
+void CasinoEntrance::OnTriggerExit(Collider& other) {
+  if (!IsCharacterOnFoot(other)) return;
+  SendWhenOnline("Casino_Exit");
+  EnvironmentActive(true);
+  SetObjectsState(areaObjects, false);
+  SetObjectsState(restObjects, true);
+  GamePlayManager::showMission = true;
 }

@@ -3,16 +3,24 @@
 #include <string>
 
 #include "game/player/PlayerCarManager.h"
+#include "game/world/GamePlayManager.h"
 #include "game/world/PoliceCars.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticState.h"
+#include "platform/packages/thirdperson/Combat.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
 const bool registered = StaticState::Register([] { Enemy_Handler::killedPolice = 2; });
 }  // namespace
+
+void Enemy_Handler::OnEnable() {
+  GamePlayManager* hub = GamePlayManager::Instance.get();
+  GameObject* character = hub ? hub->tpsPlayer.get() : nullptr;
+  if (LockOn* lockOn = character ? character->GetComponent<LockOn>() : nullptr) lockOn->inTarget = true;
+}
 
 void Enemy_Handler::Start() {
   rb = GetComponent<Rigidbody>();

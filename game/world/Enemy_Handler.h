@@ -11,6 +11,8 @@ class Enemy_Handler : public StreetPerson {
 
   Ref<GameObject> hitted_ragdoll;
 
+  // The player's target lock may take it.
+  void OnEnable() override;
   void Start() override;
   void OnCollisionEnter(const Collision& collision) override;
   // Bound in the scene: death by shooting.

@@ -2,6 +2,7 @@
 // arcade machine's mini-game and the return from it, and the weapon alert inside the hall.
 #include <string>
 
+#include "game/player/CombatHud.h"
 #include "game/world/GamePlayManager.h"
 #include "game/world/CasinoEntrance.h"
 #include "game/world/PlayerDataManager.h"
@@ -9,10 +10,10 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/PlayerPrefs.h"
 
 using world::PlaceAt;
+using world::SendWhenOnline;
 using world::Show;
 
 namespace {
@@ -26,10 +27,6 @@ void ShowPanel(const Ref<GameObject>& panel, bool show, const char* field) {
 
 void EnableMap(const Ref<Canvas>& map, bool on) {
   if (Canvas* canvas = map.get()) canvas->SetEnabled(on);
-}
-
-void SendWhenOnline(const std::string& event) {
-  if (Application::internetReachability() != NetworkReachability::NotReachable) Analytics::LogEvent(event);
 }
 
 struct ArcadeMachine {
@@ -162,7 +159,10 @@ void GamePlayManager::CasinosToCity() {
 // ---------------------------------------------------------------- weapons inside the hall
 
 void GamePlayManager::WeaponEquiped() {
-  if (!isInCasnio || challangeMode) return;
+  ShootingManager* hud = ShootingManager::instance.get();
+  bool refused = isInCasnio && !challangeMode;
+  if (hud) Show(hud->shootBtn, !refused);
+  if (!refused) return;
   if (!(arcadeGamePanel && arcadeGamePanel->activeInHierarchy())) Show(weaponAlertPanel, true);
   StartCoroutine(WeaponAlertOff());
 }

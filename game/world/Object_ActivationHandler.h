@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
+class Collider;
 class GameObject;
 
 class Object_ActivationHandler : public Behaviour {
@@ -13,4 +14,6 @@ class Object_ActivationHandler : public Behaviour {
   std::vector<Ref<GameObject>> restObjects;
 
   void OnEnable() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 };

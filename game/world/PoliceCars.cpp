@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/player/PlayerCarManager.h"
+#include "game/player/PlayerCharController.h"
 #include "game/world/GamePlayManager.h"
 #include "game/world/StreetPeople.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +34,8 @@ void TrafficCarHandler::SpawnDestroyedCar() {
 }
 
 void TrafficCarHandler::SpawnPoliceCharacter() {
+  if (PlayerCharController* character = PlayerCharController::instance.get(); character && character->policeCharacters)
+    Object::Instantiate(character->policeCharacters, transform().position(), transform().rotation());
   GamePlayManager* hub = GamePlayManager::Instance.get();
   if (hub && hub->playerVehicle) {
     if (GameObject* fade = hub->fadeInOutPanel.get()) fade->SetActive(true);

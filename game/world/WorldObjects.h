@@ -3,7 +3,9 @@
 // is skipped (and said so where a scene is expected to have it).
 #include <string>
 
+#include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/Analytics.h"
 
 namespace world {
 inline void Show(const Ref<GameObject>& object, bool show) {
@@ -17,5 +19,10 @@ inline void PlaceAt(const Ref<GameObject>& object, const Ref<GameObject>& marker
     return;
   }
   object->transform().SetPositionAndRotation(marker->transform().position(), marker->transform().rotation());
+}
+
+// The world's analytics events go out only while the internet is reachable.
+inline void SendWhenOnline(const std::string& event) {
+  if (Application::internetReachability() != NetworkReachability::NotReachable) Analytics::LogEvent(event);
 }
 }  // namespace world

@@ -1,5 +1,9 @@
 #include "game/player/riding/xqCharacterLayers.h"
 
+#include "game/player/riding/xqAnimatorHelpers.h"
+
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -22,6 +26,29 @@ void xqThirdPersonMotor::ControlCapsuleHeight() {
   ThirdPersonControl::ControlCapsuleHeight();
 }
 
+void xqThirdPersonMotor::QXTCheckFallDamage() {
+  auto* controller = dynamic_cast<xqThirdPersonController*>(this);
+  float y = transform().position().y;
+  if (IsVehicleRiderOnAction() || (controller && controller->IgnoreFalling()) || isDead()) {
+    airborne_ = false;
+    return;
+  }
+  if (!isGrounded) {
+    fallTop_ = airborne_ ? std::max(fallTop_, y) : y;
+    airborne_ = true;
+    return;
+  }
+  if (!airborne_) return;
+  airborne_ = false;
+  float height = fallTop_ - y;
+  if (height <= fallDamageMinHeight) return;
+  Damage damage;
+  damage.damageValue = (height - fallDamageMinHeight) * fallDamagePerMetre;
+  damage.sender = &gameObject();
+  damage.damageType = "fall";
+  TakeDamage(damage);
+}
+
 void xqThirdPersonAnimator::ResetInputAnimatorParameters() {
   Animator* a = animator();
   if (!a) return;
@@ -41,7 +68,7 @@ void xqThirdPersonAnimator::DeadAnimation() {
 
 void xqThirdPersonController::SetIgnoreFalling(bool value) {
   ignoreFalling_ = value;
-  if (Animator* a = animator()) a->SetBool("IgnoreFalling", value);
+  if (Animator* a = animator()) a->SetBool(xqAnimatorParameters::Hashes().IgnoreFalling, value);
 }
 
 void xqThirdPersonController::SetLockGravity(bool value) {

@@ -26,6 +26,17 @@ class xqThirdPersonMotor : public ThirdPersonMotor<xqCharacter> {
   bool IsVehicleRiderAvailable() const { return static_cast<bool>(qxtVehicleRider); }
   bool IsVehicleRiderOnAction() const { return false; }
   void ControlCapsuleHeight() override;
+
+  // A fall from higher than `fallDamageMinHeight` hurts by `fallDamagePerMetre` for each metre
+  // beyond it; never while riding or ignoring falling.
+  float fallDamageMinHeight = 5;
+  float fallDamagePerMetre = 10;
+  void CheckFallDamage() override { QXTCheckFallDamage(); }
+  void QXTCheckFallDamage();
+
+ private:
+  bool airborne_ = false;
+  float fallTop_ = 0;
 };
 
 class xqThirdPersonAnimator : public ThirdPersonAnimator<xqThirdPersonMotor> {

@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/packages/thirdperson/ThirdPersonInput.h"
 
 void HitBox::Open() {
   open_ = true;
@@ -18,9 +19,12 @@ void HitBox::OnTriggerEnter(Collider& other) {
   GameObject& target = other.gameObject();
   if (target.transform().IsChildOf(&transform()) || transform().IsChildOf(&target.transform())) return;
   if (std::find(ignoreTags.begin(), ignoreTags.end(), target.tag()) != ignoreTags.end()) return;
+  // Once per character, however many of its colliders the box touches.
+  HealthController* health = target.GetComponentInParent<HealthController>();
+  GameObject* receiver = health ? &health->gameObject() : &target;
   for (const Ref<GameObject>& seen : hit_)
-    if (seen.get() == &target) return;
-  hit_.push_back(&target);
+    if (seen.get() == receiver) return;
+  hit_.push_back(receiver);
   Damage damage;
   damage.damageValue = this->damage;
   damage.sender = &transform().root()->gameObject();
@@ -87,7 +91,29 @@ void ShooterManager::SetHandAdjustmentState(const std::string& state) {
   handAdjustmentState = state;
 }
 
-bool DrawHideShooterWeapons::DrawShooterWeaponImmediateConditions() { return false; }
+ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
+  for (Behaviour* b : gameObject().GetComponents<Behaviour>())
+    if (auto* input = dynamic_cast<ShooterInputs*>(b)) return input;
+  return nullptr;
+}
+
+ThirdPersonInput* DrawHideShooterWeapons::characterInput() const { return GetComponent<ThirdPersonInput>(); }
+
+bool DrawHideShooterWeapons::DrawWanted() const {
+  ShooterInputs* input = shooterInput();
+  ThirdPersonInput* character = characterInput();
+  ShooterManager* manager = input ? input->shooterManager.get() : nullptr;
+  if (!manager || !character || !manager->CurrentWeapon() || manager->WeaponInHand()) return false;
+  if (ThirdPersonControl* c = character->cc; c && character->ccOwner && c->customAction) return false;
+  bool shot = input->shotInput.GetButtonDown();
+  return (input->aimInput.GetButtonDown() && drawOnAim) || (manager->hipfireShot && shot && drawOnHipFire) ||
+         (shot && drawOnShot);
+}
+
+bool DrawHideShooterWeapons::DrawShooterWeaponImmediateConditions() {
+  ThirdPersonInput* character = characterInput();
+  return DrawWanted() && character && !character->lockInput;
+}
 
 void DrawHideShooterWeapons::Update() {
   if (!DrawShooterWeaponImmediateConditions()) return;
@@ -100,8 +126,8 @@ void SimpleHolder::Unequip() { StartCoroutine(EquipRoutine(false)); }
 
 Routine SimpleHolder::EquipRoutine(bool equip) {
   co_await WaitForSeconds{equipDelay};
-  SetActiveHolder(!equip);
-  SetActiveWeapon(equip);
+  SetActiveHolder(equip);
+  SetActiveWeapon(!equip);
   equipped = equip;
 }
 

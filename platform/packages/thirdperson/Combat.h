@@ -15,8 +15,8 @@
 class Collider;
 class GameObject;
 
-// A trigger on a limb: while its attack is open, whatever it touches takes its damage
-// (once per attack), unless its tag is ignored.
+// A trigger on a limb: while its attack is open, whatever it touches (or already stands in
+// it) takes its damage once per attack, unless its tag is ignored.
 class HitBox : public Behaviour {
  public:
   float damage = 10;
@@ -27,6 +27,7 @@ class HitBox : public Behaviour {
   void Open();
   void Close() { open_ = false, hit_.clear(); }
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
 
  private:
   bool open_ = false;
@@ -76,14 +77,26 @@ class ShooterManager : public Behaviour {
   void SetHandAdjustmentState(const std::string& state);
 };
 
+struct ShooterInputs;
+class ThirdPersonInput;
+
+// Draws the current shooter weapon at once when the player aims or shoots empty-handed.
 class DrawHideShooterWeapons : public Behaviour {
  public:
   bool drawOnAim = true, drawOnHipFire = true, drawOnShot = true;
   virtual bool DrawShooterWeaponImmediateConditions();
   void Update() override;
+
+ protected:
+  ShooterInputs* shooterInput() const;
+  ThirdPersonInput* characterInput() const;
+  // Everything but the lock: the inputs, a weapon to draw, none in hand, no custom action,
+  // and an aim or shot asking for it.
+  bool DrawWanted() const;
 };
 
-// Shows a weapon in hand or on its holder; the equip and unequip wait `equipDelay`.
+// Switches between a weapon put away (`weaponObject`) and equipped (`holderObject`, what the
+// character holds); the timed equip and unequip wait `equipDelay`.
 class SimpleHolder : public Behaviour {
  public:
   Ref<GameObject> holderObject, weaponObject;

@@ -97,6 +97,7 @@ void ThirdPersonControl::RotateToDirection(Vector3 direction) {
 
 void ThirdPersonControl::Step(float dt) {
   CheckGround();
+  CheckFallDamage();
   if (jumpCounter_ > 0 && (jumpCounter_ -= dt) <= 0) isJumping = false;
   if (rollCounter_ > 0 && (rollCounter_ -= dt) <= 0) {
     isRolling = false;

@@ -56,6 +56,8 @@ class ThirdPersonControl {
   virtual void ReduceStamina(float amount, bool perSecond);
   virtual void RotateToDirection(Vector3 direction);
   virtual void UpdateAnimator();
+  // Each step, after the ground check; the plain character takes no fall damage.
+  virtual void CheckFallDamage() {}
   bool IsCharacterDead() const;
 
  protected:

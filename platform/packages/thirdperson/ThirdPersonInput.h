@@ -57,16 +57,20 @@ class MeleeCombatInput : public Base {
   void InputHandle() override;
 };
 
-template <class Base>
-class ShooterMeleeInput : public Base {
- public:
+// The shooter layer's inputs, for those that only know "a shooter input" (drawing and hiding).
+struct ShooterInputs {
+  virtual ~ShooterInputs() = default;
   GenericInput aimInput{"Mouse1", "LT", "Aim"};
   GenericInput shotInput{"Mouse0", "RT", "Shot"};
   GenericInput reloadInput{"R", "LB", "Reload"};
   Ref<ShooterManager> shooterManager;
   bool isAimingByInput = false;
   bool allowAttack = true;
+};
 
+template <class Base>
+class ShooterMeleeInput : public Base, public ShooterInputs {
+ public:
   ShooterWeapon* CurrentActiveWeapon() const;
 
  protected:

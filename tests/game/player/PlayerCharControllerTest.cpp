@@ -2,6 +2,8 @@
 // the triggers it reacts to, drowning and the reload.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/player/PlayerCharController.h"
 #include "game/world/ArcadeStations.h"
 #include "platform/animation/Animator.h"
@@ -179,5 +181,48 @@ TEST_F(OnFootTest, TheStationsNameTheirActionAndMachine) {
   Frames(3);
   EXPECT_EQ(hub->arcadeGameName, "");
   EXPECT_FALSE(hub->arcadeGamePanel->activeSelf());
+}
+}  // namespace
+
+namespace {
+class WalkEdgeTest : public OnFootTest {
+ protected:
+  NavMeshAgent* Agent() { return character->GetComponent<NavMeshAgent>(); }
+};
+
+TEST_F(WalkEdgeTest, TheDoorCountsAsReachedAtExactlyTheThreshold) {
+  PutCharacter(CarManager()->enterPosition->transform().position() + Vector3{-3, 0.5f, 0});
+  Seconds(0.5);
+  WalkToDoor();
+  Agent()->speed = 0;  // it stands where it is, the path planned
+  Frames(2);
+  float remaining = Agent()->remainingDistance();
+  ASSERT_GT(remaining, 1);
+  controller->reachThreshold = std::nextafter(remaining, 0.0f);
+  Frames(2);
+  EXPECT_FALSE(Logged("Character has reached the car door."));
+  controller->reachThreshold = remaining;
+  Frames(1);
+  EXPECT_TRUE(Logged("Character has reached the car door."));
+}
+
+TEST_F(WalkEdgeTest, APendingPathWaitsAndAnIncompleteOneOnlyLogs) {
+  PutCharacter(CarManager()->enterPosition->transform().position() + Vector3{-3, 0.5f, 0});
+  Seconds(0.5);
+  WalkToDoor();
+  Frames(1);
+  ASSERT_EQ(Agent()->pathStatus(), NavMeshPathStatus::PathComplete);
+  // A new destination is planned at the agent's next update: until then the walk waits.
+  Agent()->SetDestination(CarManager()->enterPosition->transform().position() + Vector3{0, 0, 0.1f});
+  ASSERT_TRUE(Agent()->pathPending());
+  controller->Update();
+  EXPECT_FALSE(Logged("Path is not complete."));
+  EXPECT_FALSE(Agent()->isStopped);
+  // A roof cannot be walked to from the street: the walk never ends by itself.
+  Agent()->SetDestination({-50, 12, -50});
+  Frames(4);
+  EXPECT_GE(engine->log().Count("Path is not complete."), 3);
+  EXPECT_TRUE(Agent()->enabled());
+  EXPECT_FALSE(Logged("Character has reached the car door."));
 }
 }  // namespace

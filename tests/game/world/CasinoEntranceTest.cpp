@@ -2,9 +2,11 @@
 // simpler area volume of the villa.
 #include <gtest/gtest.h>
 
+#include "game/player/CombatHud.h"
 #include "game/world/CasinoEntrance.h"
 #include "game/world/Object_ActivationHandler.h"
 #include "platform/media/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -141,4 +143,89 @@ TEST_F(CasinoEntranceTest, EveryLevelStartPutsTheHallBackToTheCity) {
   }
 }
 
+}  // namespace
+
+namespace {
+// Going in and out on foot: the hall's and the villa's volumes react to the character only.
+class AreaVolumeTest : public CasinoEntranceTest {
+ protected:
+  static void Put(GameObject& who, Vector3 at) {
+    if (Rigidbody* body = who.GetComponent<Rigidbody>()) {
+      body->SetPosition(at);
+      body->SetVelocity({});
+    }
+    who.transform().SetPosition(at);
+  }
+  void Walk(Vector3 at) {
+    Put(*hub.tpsPlayer, at);
+    Frames(3);
+  }
+  static constexpr Vector3 kInsideHall{-200, 0.05f, -20};
+  static constexpr Vector3 kOutsideHall{-200, 0.05f, 15};
+};
+
+TEST_F(AreaVolumeTest, TheCharacterWalkingInSwitchesToTheHallAndWalkingOutBack) {
+  Walk(kInsideHall);
+  EXPECT_FALSE(city.activeSelf());
+  EXPECT_TRUE(hall.activeSelf());
+  EXPECT_TRUE(GamePlayManager::isInCasnio);
+  EXPECT_FALSE(GamePlayManager::showMission);
+  EXPECT_TRUE(Logged("Casino_Entered"));
+  Walk(kOutsideHall);
+  EXPECT_TRUE(city.activeSelf());
+  EXPECT_FALSE(hall.activeSelf());
+  EXPECT_FALSE(GamePlayManager::isInCasnio);
+  EXPECT_TRUE(GamePlayManager::showMission);
+  EXPECT_TRUE(Logged("Casino_Exit"));
+}
+
+TEST_F(AreaVolumeTest, ACarDrivingInIsIgnored) {
+  Put(*Car(), kInsideHall + Vector3{0, 0.6f, 0});
+  Frames(3);
+  EXPECT_TRUE(city.activeSelf());
+  EXPECT_FALSE(GamePlayManager::isInCasnio);
+  EXPECT_TRUE(GamePlayManager::showMission);
+}
+
+TEST_F(AreaVolumeTest, DuringAMissionEnteringIsIgnoredButLeavingStillRestores) {
+  GamePlayManager::challangeMode = true;
+  Walk(kInsideHall);
+  EXPECT_TRUE(city.activeSelf());
+  EXPECT_TRUE(GamePlayManager::showMission);
+  entrance.EnvironmentActive(false);  // as it was before the mission started
+  GamePlayManager::showMission = false;
+  Walk(kOutsideHall);
+  EXPECT_TRUE(city.activeSelf());
+  EXPECT_FALSE(hall.activeSelf());
+  EXPECT_TRUE(GamePlayManager::showMission);
+  GamePlayManager::challangeMode = false;
+}
+
+TEST_F(AreaVolumeTest, TheVillaShowsItsRoomsWhileTheCharacterIsInside) {
+  auto* villa = Named("VillaArea")->GetComponent<Object_ActivationHandler>();
+  Vector3 centre = villa->transform().position();
+  Walk({centre.x, 0.05f, centre.z});
+  EXPECT_TRUE(villa->areaObjects.at(0)->activeSelf());
+  EXPECT_FALSE(villa->restObjects.at(0)->activeSelf());
+  EXPECT_FALSE(GamePlayManager::showMission);
+  Walk({centre.x, 0.05f, centre.z + 10});
+  EXPECT_FALSE(villa->areaObjects.at(0)->activeSelf());
+  EXPECT_TRUE(villa->restObjects.at(0)->activeSelf());
+  EXPECT_TRUE(GamePlayManager::showMission);
+}
+
+TEST_F(AreaVolumeTest, TheShootButtonIsPutAwayInsideTheHallAndBackOutside) {
+  hub.tpsCanvas->SetActive(true);  // the on-foot controls, as the world's switch shows them
+  Frames(1);
+  ASSERT_TRUE(ShootingManager::instance);
+  GameObject* shoot = ShootingManager::instance->shootBtn.get();
+  Walk(kInsideHall);
+  hub.tpsPlayer->transform().Find("rifle")->gameObject().SetActive(true);  // drawn inside
+  EXPECT_FALSE(shoot->activeSelf());
+  EXPECT_TRUE(hub.weaponAlertPanel->activeSelf());
+  hub.tpsPlayer->transform().Find("rifle")->gameObject().SetActive(false);
+  Walk(kOutsideHall);
+  hub.tpsPlayer->transform().Find("rifle")->gameObject().SetActive(true);
+  EXPECT_TRUE(shoot->activeSelf());
+}
 }  // namespace

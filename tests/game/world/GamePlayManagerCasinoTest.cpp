@@ -276,7 +276,9 @@ TEST_F(CasinoTest, TheVillaHasElevenStationsAndTheBoxingBagIsTheOnlyEquipment) {
 
 TEST_F(CasinoTest, BackFromAGameTheCharacterAndCarStandWhereTheyWereAndTheContractIsCleared) {
   GamePlayManager& hub = Hub();
-  Vector3 player{-200, 0, -25}, car{-200, 0.6f, -42};
+  // Just outside the hall's door: back inside it, the hall's own weapon check would raise the
+  // alert again (casino-arcade.txt plays that).
+  Vector3 player{-200, 0, -4}, car{-200, 0.6f, -42};
   hub.tpsPlayer->transform().SetPosition(player);
   Car()->transform().SetPosition(car);
   hub.arcadeGameName = "Parking Jam";

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/player/PlayerCharController.h"
 #include "game/world/ArcadeStations.h"
+#include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/animation/Animator.h"
 #include "platform/media/Camera.h"
 #include "tests/support/WorldFixture.h"
@@ -33,7 +35,14 @@ class VillaTest : public WorldTest {
       }
     throw std::runtime_error("no station " + name);
   }
-  std::string CharacterState() const { return hub.tpsPlayer->GetComponent<Animator>()->currentState(); }
+  // The state of the character's station layer, once the animator has stepped.
+  bool Plays(const std::string& state) {
+    Frames(1);
+    return hub.tpsPlayer->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(kStationLayer).IsName(state);
+  }
+  float StationLayerWeight() const { return hub.tpsPlayer->GetComponent<Animator>()->GetLayerWeight(kStationLayer); }
+  bool HeadFollowsCamera() const { return hub.tpsPlayer->GetComponent<HeadTrack>()->followCamera; }
+  static constexpr int kStationLayer = 8;
   bool CharacterCamera() const { return hub.tpsCam->GetComponentInChildren<Camera>(true)->enabled(); }
   bool OnFootControls() const { return hub.tpsCanvas->GetComponent<Canvas>()->enabled(); }
   static float Distance(const Ref<GameObject>& a, const Ref<GameObject>& b) {
@@ -72,7 +81,9 @@ TEST_P(StationTest, TheActionCameraTakesOverAndTheCharacterPlaysTheStationsState
   hub.StartAction();
   ExpectActionCameraOn(station);
   EXPECT_TRUE(hub.actionEndPanel->activeSelf());
-  EXPECT_EQ(CharacterState(), c.state);
+  EXPECT_TRUE(Plays(c.state)) << c.state;
+  EXPECT_FLOAT_EQ(StationLayerWeight(), 1);
+  EXPECT_FALSE(HeadFollowsCamera());
   if (station.equipment) {  // the boxing bag, shown and swinging
     EXPECT_TRUE(station.equipment->activeSelf());
     EXPECT_TRUE(station.equipment->GetComponent<Animator>()->enabled());
@@ -80,6 +91,8 @@ TEST_P(StationTest, TheActionCameraTakesOverAndTheCharacterPlaysTheStationsState
 
   hub.FinishAction();
   ExpectCharacterCameraBack();
+  EXPECT_FLOAT_EQ(StationLayerWeight(), 0);
+  EXPECT_TRUE(HeadFollowsCamera());
   EXPECT_FALSE(hub.actionEndPanel->activeSelf());
   EXPECT_LT(Distance(hub.tpsPlayer, station.exercisePosition), 0.01f);
   if (station.equipment) {
@@ -108,7 +121,7 @@ TEST_F(VillaTest, AnUnknownStationOnlySwapsTheCamerasAndIsLogged) {
     hub.gymMachineName = name;
     hub.StartAction();
     ExpectActionCameraOn(station);
-    EXPECT_EQ(CharacterState(), "Idle") << name;
+    EXPECT_TRUE(Plays("Empty")) << name;
     EXPECT_TRUE(Logged("No villa station named '" + std::string(name) + "'; nothing played.")) << name;
     hub.FinishAction();
   }
@@ -122,7 +135,9 @@ TEST_F(VillaTest, TheKissShowsItsPictureAfterOneAndAHalfSecondsAndEndsTwoSeconds
   EXPECT_FALSE(hub.actionEndPanel->activeSelf());  // no finishing a kiss
   EXPECT_EQ(girl.currentState(), "Kiss");
   EXPECT_LT(Distance(hub.villaGirl, hub.girlKissPosition), 0.01f);
-  EXPECT_EQ(CharacterState(), "Idle");
+  EXPECT_TRUE(Plays("Empty"));
+  EXPECT_FLOAT_EQ(StationLayerWeight(), 0);
+  EXPECT_FALSE(HeadFollowsCamera());
 
   Seconds(1.45);
   EXPECT_FALSE(hub.kissUI->activeSelf());
@@ -136,6 +151,7 @@ TEST_F(VillaTest, TheKissShowsItsPictureAfterOneAndAHalfSecondsAndEndsTwoSeconds
   EXPECT_LT(Distance(hub.villaGirl, hub.girlSitPosition), 0.01f);
   EXPECT_LT(Distance(hub.tpsPlayer, station.exercisePosition), 0.01f);
   ExpectCharacterCameraBack();
+  EXPECT_TRUE(HeadFollowsCamera());
 }
 
 TEST_F(VillaTest, StationsWithoutTheirMarkersAreLoggedAndSkipped) {
@@ -145,9 +161,39 @@ TEST_F(VillaTest, StationsWithoutTheirMarkersAreLoggedAndSkipped) {
   hub.StartAction();
   EXPECT_TRUE(Logged("GamePlayManager: cannot place the character at the station; skipped."));
   EXPECT_TRUE(Logged("GamePlayManager: cannot place the action camera; skipped."));
-  EXPECT_EQ(CharacterState(), "Dancing");
+  EXPECT_TRUE(Plays("Dancing"));
   hub.FinishAction();
   EXPECT_TRUE(CharacterCamera());
 }
 
+// The props each station puts in the character's hands, all put away again at the finish.
+TEST_F(VillaTest, StationsShowTheirPropsAndTheFinishPutsThemAllAway) {
+  PlayerCharController& walker = *hub.tpsPlayer->GetComponent<PlayerCharController>();
+  auto shown = [&walker] {
+    std::vector<std::string> names;
+    for (const Ref<GameObject>* prop : {&walker.smalldumbbells, &walker.heavydumbbells, &walker.wineGlass})
+      if ((*prop)->activeSelf()) names.push_back((*prop)->name());
+    for (const std::vector<Ref<GameObject>>* pair : {&walker.lowWeightdumbbells, &walker.bicepWeightdumbbells})
+      for (const Ref<GameObject>& d : *pair)
+        if (d->activeSelf()) names.push_back(d->name());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  const std::pair<const char*, Names> table[] = {
+      {"Bicep Curl", {"bicepWeightdumbbellLeft", "bicepWeightdumbbellRight"}},
+      {"High pull", {"smalldumbbells"}},
+      {"Back Squat", {"heavydumbbells"}},
+      {"Front Raises", {"lowWeightdumbbellLeft", "lowWeightdumbbellRight"}},
+      {"DrinkVisky", {"wineGlass"}},
+      {"Treadmill", {}},
+  };
+  EXPECT_EQ(shown(), Names{});
+  for (const auto& [station, props] : table) {
+    StandAt(station);
+    hub.StartAction();
+    EXPECT_EQ(shown(), props) << station;
+    hub.FinishAction();
+    EXPECT_EQ(shown(), Names{}) << station;
+  }
+}
 }  // namespace

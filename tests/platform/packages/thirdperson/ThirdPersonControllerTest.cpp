@@ -155,6 +155,9 @@ TEST_F(CharacterTest, AMeleeHitBoxStrikesOncePerAttack) {
   target->transform().SetPosition({0, 1, 1});
   target->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
   auto* health = target->AddComponent<HealthController>();
+  // A second collider of the same character, in the box too: still one strike.
+  GameObject* arm = GameObject::Create("Arm", &target->transform());
+  arm->AddComponent<BoxCollider>()->SetSize({0.6f, 0.6f, 0.6f});
   GameObject* box = GameObject::Create("hitBox");
   box->transform().SetParent(&character->transform());
   box->transform().SetLocalPosition({0, 1, 3});
@@ -171,6 +174,10 @@ TEST_F(CharacterTest, AMeleeHitBoxStrikesOncePerAttack) {
   Seconds(1);
   EXPECT_FALSE(hits->isOpen());
   EXPECT_FLOAT_EQ(health->currentHealth, 90);
+  // The next attack strikes what already stands in the box.
+  melee->Attack();
+  Seconds(0.2);
+  EXPECT_FLOAT_EQ(health->currentHealth, 80);
 }
 }  // namespace
 
