@@ -1,5 +1,7 @@
 #include "game/player/riding/xqCharacterLayers.h"
 
+#include "game/player/riding/xqVehicleAssistant.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -20,6 +22,19 @@ void xqThirdPersonMotor::Start() {
 void xqThirdPersonMotor::ControlCapsuleHeight() {
   if (IsVehicleRiderOnAction()) return;
   ThirdPersonControl::ControlCapsuleHeight();
+}
+
+VehicleType xqThirdPersonMotor::RidingVehicleType() const {
+  xqVehicleAssistant* vehicle = IsVehicleRiderOnAction() ? qxtVehicleRider->vehicleAssistant.get() : nullptr;
+  return vehicle ? vehicle->vehicleType : VehicleType::None;
+}
+
+void xqThirdPersonMotor::CheckGround() {
+  if (!disableCheckGround) ThirdPersonControl::CheckGround();
+}
+
+void xqThirdPersonMotor::UpdateAnimator() {
+  if (!disableAnimations) ThirdPersonControl::UpdateAnimator();
 }
 
 void xqThirdPersonAnimator::ResetInputAnimatorParameters() {

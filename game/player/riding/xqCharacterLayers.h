@@ -21,11 +21,19 @@ class xqCharacter : public CharacterBase<xqHealthController> {};
 class xqThirdPersonMotor : public ThirdPersonMotor<xqCharacter> {
  public:
   Ref<xqVehicleRider> qxtVehicleRider;
+  // Switched off by a rider while it boards, rides and leaves.
+  bool disableCheckGround = false;
+  bool disableAnimations = false;
+
   void Start() override;
-  // Not boarding, riding or leaving: the rider reports nothing until it can.
-  bool IsVehicleRiderAvailable() const { return static_cast<bool>(qxtVehicleRider); }
-  bool IsVehicleRiderOnAction() const { return false; }
+  bool IsVehicleRiderAvailable() const { return qxtVehicleRider && qxtVehicleRider->IsAvailable(); }
+  // Boarding, riding or leaving.
+  bool IsVehicleRiderOnAction() const { return IsVehicleRiderAvailable() && qxtVehicleRider->isOnAction; }
+  VehicleType RidingVehicleType() const;
+  // The seated capsule is the rider's: no crouch or roll resizes it while on action.
   void ControlCapsuleHeight() override;
+  void CheckGround() override;
+  void UpdateAnimator() override;
 };
 
 class xqThirdPersonAnimator : public ThirdPersonAnimator<xqThirdPersonMotor> {
