@@ -8,6 +8,7 @@
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/Renderer.h"
 #include "platform/packages/carphysics/CarBuilder.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/GamePlayAreas.h"
 
 namespace scenes {
@@ -130,7 +131,10 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   // Beside the driver's door, facing it, within the rider's reach of the door.
   manager->playerStartingPostion = LocalMarker("playerStartingPostion", &root, {-2, 0, 0}, 90);
   manager->enterPosition = LocalMarker("enterPosition", &root, {-1.2f, 0, 0}, 90);  // at the door, facing it
-  manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
+  manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) {
+                             go.AddComponent<ParticleSystem>()->Play();
+                             AddBrokenBoxEffect(go);
+                           }};
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);
   RidingCar(root, *manager);

@@ -55,6 +55,8 @@ class Behaviour : public Component {
   virtual void Update() { undefinedHooks_ |= 1u << kUpdateHook; }
   virtual void FixedUpdate() { undefinedHooks_ |= 1u << kFixedUpdateHook; }
   virtual void LateUpdate() { undefinedHooks_ |= 1u << kLateUpdateHook; }
+  // The immediate-mode drawing pass, once per frame after LateUpdate (see platform/ui/Gui.h).
+  virtual void OnGUI() { undefinedHooks_ |= 1u << kGuiHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -101,7 +103,7 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
-  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kGuiHook, kFrameHookCount };
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -46,6 +46,12 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
   if (dir.sqrMagnitude() > 1e-10f) SetRotation(Quaternion::LookRotation(dir, up));
 }
 
+void Transform::RotateAround(Vector3 worldPoint, Vector3 axis, float degrees) {
+  Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(worldPoint + turn * (position() - worldPoint));
+  SetRotation(turn * rotation());
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this) return;
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle

@@ -55,6 +55,8 @@ class Transform {
   void Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }
   void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
+  // Turns by `degrees` about the world axis through `worldPoint`, moving and turning alike.
+  void RotateAround(Vector3 worldPoint, Vector3 axis, float degrees);
 
   Transform* parent() const { return parent_; }
   // Keeps the world pose unless told otherwise, as the original engine does.
@@ -72,6 +74,9 @@ class Transform {
   // Rises whenever this transform or one of its parents is set: the world pose can only
   // have changed when it has risen. Lets the physics skip objects that stand still.
   std::uint64_t changeStamp() const;
+  // Whether this transform or a parent was set since the game last cleared the flag.
+  bool hasChanged() const { return changeStamp() > clearedAt_; }
+  void SetHasChanged(bool changed) { clearedAt_ = changed ? 0 : lastStamp_; }
 
  private:
   friend class GameObject;
@@ -81,6 +86,7 @@ class Transform {
   void MarkChanged() { stamp_ = ++lastStamp_; }
   GameObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
+  std::uint64_t clearedAt_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;
