@@ -13,6 +13,7 @@
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider;
 struct Collision;
 
@@ -33,13 +34,22 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
+  // Null unless this is a behaviour; cheaper than a cast where every step asks.
+  Behaviour* AsBehaviour();
+
+ protected:
+  Component() = default;
+  explicit Component(bool behaviour) : isBehaviour_(behaviour) {}
+
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  bool isBehaviour_ = false;
 };
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(true) {}
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -124,3 +134,5 @@ class Behaviour : public Component {
   std::unique_ptr<ByName> byName_;
   ByName& byName();
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

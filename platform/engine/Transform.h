@@ -77,6 +77,8 @@ class Transform {
   // Whether this transform or a parent was set since the game last cleared the flag.
   bool hasChanged() const { return changeStamp() > clearedAt_; }
   void SetHasChanged(bool changed) { clearedAt_ = changed ? 0 : lastStamp_; }
+  // The newest stamp of any transform: while it stays the same, no pose anywhere changed.
+  static std::uint64_t latestChangeStamp() { return lastStamp_; }
 
  private:
   friend class GameObject;
@@ -84,6 +86,16 @@ class Transform {
   // One counter for every transform, so that a new parent's older changes still count.
   static inline std::uint64_t lastStamp_ = 0;
   void MarkChanged() { stamp_ = ++lastStamp_; }
+  // The world pose, worked out from the parent's when the change stamp has risen: reads
+  // far outnumber writes, and each read would otherwise walk up the whole hierarchy.
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    std::uint64_t stamp = 0;  // stamps start at 1, so a new cache is always stale
+  };
+  const WorldPose& World() const;
+  mutable WorldPose world_;
   GameObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
   std::uint64_t clearedAt_ = 0;
