@@ -9,6 +9,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
+#include "platform/media/Renderer.h"
+#include "platform/packages/thirdperson/Health.h"
 #include "platform/packages/carphysics/CarAIController.h"
 #include "platform/packages/thirdperson/ThirdPersonCamera.h"
 #include "platform/packages/carphysics/CarController.h"
@@ -218,18 +220,35 @@ std::string ExpectCount(const ScenarioPlayer::Line& line) {
   if (count == static_cast<int>(wanted)) return "";
   return std::to_string(count) + " active objects are named '" + line.words[1] + "', not " + line.words[2];
 }
-// "expect animator NAME on|off": the animator on the active object NAME is enabled or not.
-std::string ExpectAnimator(Game& game, const ScenarioPlayer::Line& line) {
+// "expect KIND NAME on|off": the component of KIND on the active object NAME is enabled
+// (on) or not (off): `animator`, or `drawn` for its renderer.
+template <class C>
+std::string ExpectEnabled(Game& game, const ScenarioPlayer::Line& line, const std::string& what) {
+  const std::string& kind = line.words[0];
   if (line.words.size() != 3 || (line.words[2] != "on" && line.words[2] != "off"))
-    return "expect animator needs an object name and on or off";
+    return "expect " + kind + " needs an object name and on or off";
   std::string failure;
   GameObject* go = ActiveNamed(game, line.words[1], failure);
   if (!go) return failure;
-  Animator* animator = go->GetComponent<Animator>();
-  if (!animator) return "'" + line.words[1] + "' has no animator";
+  C* component = go->GetComponent<C>();
+  if (!component) return "'" + line.words[1] + "' has no " + what;
   bool wanted = line.words[2] == "on";
-  if (animator->enabled() == wanted) return "";
-  return "the animator of '" + line.words[1] + "' is " + (animator->enabled() ? "on" : "off");
+  if (component->enabled() == wanted) return "";
+  return "the " + what + " of '" + line.words[1] + "' is " + (component->enabled() ? "on" : "off");
+}
+
+// "expect health NAME VALUE": the health of the active object NAME, to within 0.01.
+std::string ExpectHealth(Game& game, const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 3) return "expect health needs an object name and a value";
+  float value = 0;
+  if (!Number(line.words[2], 0, 1e6f, value)) return "expect health needs a number, not '" + line.words[2] + "'";
+  std::string failure;
+  GameObject* go = ActiveNamed(game, line.words[1], failure);
+  if (!go) return failure;
+  HealthController* health = go->GetComponent<HealthController>();
+  if (!health) return "'" + line.words[1] + "' has no health";
+  if (std::fabs(health->currentHealth - value) <= 0.01f) return "";
+  return "the health of '" + line.words[1] + "' is " + Format::Fixed(health->currentHealth, 2);
 }
 }  // namespace
 
@@ -242,7 +261,9 @@ void AddDrivingCommands(ScenarioPlayer& player) {
     if (!line.words.empty() && line.words[0] == "height") return ExpectHeight(line);
     if (!line.words.empty() && line.words[0] == "timescale") return ExpectTimeScale(line);
     if (!line.words.empty() && line.words[0] == "count") return ExpectCount(line);
-    if (!line.words.empty() && line.words[0] == "animator") return ExpectAnimator(game, line);
+    if (!line.words.empty() && line.words[0] == "animator") return ExpectEnabled<Animator>(game, line, "animator");
+    if (!line.words.empty() && line.words[0] == "drawn") return ExpectEnabled<Renderer>(game, line, "renderer");
+    if (!line.words.empty() && line.words[0] == "health") return ExpectHealth(game, line);
     if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";
     return previous(game, line);
   });

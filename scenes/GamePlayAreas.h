@@ -26,6 +26,15 @@ inline GameObject* Marker(const std::string& name, GameObject* parent, Vector3 p
   return go;
 }
 
+// A marker placed in its parent's space: what a template's builder uses, as the template's
+// root may already stand at its spawn pose.
+inline GameObject* LocalMarker(const std::string& name, GameObject* parent, Vector3 localPosition, float yaw = 0) {
+  GameObject* go = build::Object(name, parent);
+  go->transform().SetLocalPosition(localPosition);
+  go->transform().SetLocalRotation(Quaternion::Euler(0, yaw, 0));
+  return go;
+}
+
 inline GameObject* Box(const std::string& name, GameObject* parent, Vector3 position, Vector3 size,
                        const std::string& tag = "Untagged", bool trigger = false) {
   GameObject* go = Marker(name, parent, position);
@@ -105,4 +114,8 @@ void PersonBody(GameObject& go, StreetPerson& person, bool female);
 void ArmFighter(GameObject& enemy);
 // The officers on foot that the character's third defeated enemy, or a shot police car, calls.
 Prefab PoliceOfficers();
+// Riding: what every player car carries to be boarded (its assistant, driver's door, seat,
+// grips and exit point), and the character's rider set-up (after the character).
+void RidingCar(GameObject& root, PlayerCarManager& car);
+void RidingCharacter(Hub& hub);
 }  // namespace scenes::gameplay

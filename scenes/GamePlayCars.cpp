@@ -128,9 +128,9 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->waterSplash = build::Object("waterSplash", &root, false);
   manager->dummyPlayer = build::Object("dummyPlayer", &root, false);
   manager->hitParticele = build::Object("hitParticele", &root)->AddComponent<ParticleSystem>();
-  manager->playerStartingPostion = build::Object("playerStartingPostion", &root);
-  manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
-  manager->enterPosition = Marker("enterPosition", &root, {-1.2f, 0, 0}, 90);  // at the door, facing it
+  // Beside the driver's door, facing it, within the rider's reach of the door.
+  manager->playerStartingPostion = LocalMarker("playerStartingPostion", &root, {-2, 0, 0}, 90);
+  manager->enterPosition = LocalMarker("enterPosition", &root, {-1.2f, 0, 0}, 90);  // at the door, facing it
   manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) {
                              go.AddComponent<ParticleSystem>()->Play();
                              AddBrokenBoxEffect(go);
@@ -138,6 +138,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);
   DressPlayerCarProps(root, name);
+  RidingCar(root, *manager);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {

@@ -108,5 +108,6 @@ void Character(Hub& hub) {
   camera->lockCamera = true;  // until the world has settled (the hub's ResetTPS)
   controller->rotateTarget = cam;
   player->AddComponent<HeadTrack>()->cameraTransform = cam;
+  RidingCharacter(hub);
 }
 }  // namespace scenes::gameplay

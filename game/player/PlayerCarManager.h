@@ -49,6 +49,8 @@ class PlayerCarManager : public Behaviour {
   Ref<GameObject> playerStartingPostion;
   // Beside the driver's door, facing it: where the walking character boards.
   Ref<GameObject> enterPosition;
+  // The marker at the door, off while the player drives.
+  Ref<GameObject> doorParticles;
   Ref<Text> pointsDisplay;
   int killedPedestrain = 0;
   bool hasCollidedWithPlane = false;

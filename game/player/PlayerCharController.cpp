@@ -1,6 +1,7 @@
 #include "game/player/PlayerCharController.h"
 
 #include "game/player/PlayerCarManager.h"
+#include "game/player/riding/xqVehicleRider.h"
 #include "game/world/ArcadeStations.h"
 #include "game/world/CheckPointMarkers.h"
 #include "game/world/GamePlayManager.h"
@@ -100,6 +101,7 @@ void PlayerCharController::OnReachCarDoor() {
   SetCapsule(*character, true);
   if (Rigidbody* body = character->GetComponent<Rigidbody>()) body->SetIsKinematic(false);
   if (PlayerCharController* walker = character->GetComponent<PlayerCharController>()) walker->targetDoor = nullptr;
+  if (auto* rider = character->GetComponent<com::kestrun::games::xqVehicleRider>()) rider->EnterVehicle();
   SetWalk(*character, false);
   Debug::Log("Character has reached the car door.");
 }

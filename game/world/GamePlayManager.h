@@ -221,6 +221,12 @@ class GamePlayManager : public Behaviour {
  public:
   // ================================================================ (end of weather, damage, police)
 
+  // ================================================================ driving and walking
+  // (GamePlayManagerSwitch.cpp)
+  // The world's side of boarding and leaving, after the riding module set `isCarOn`.
+  void QXT_Switch();
+  // ================================================================ (end of driving and walking)
+
   // ================================================================ the character on foot
   // (GamePlayManagerCharacter.cpp)
   // A second after the world starts the character's camera takes input.

@@ -14,6 +14,8 @@
 #include "platform/packages/carphysics/CarController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/media/Renderer.h"
+#include "platform/packages/thirdperson/Health.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -169,5 +171,23 @@ TEST_F(DrivingCommandsTest, TimeScaleAndCountExpectations) {
   EXPECT_EQ(Play("expect count Cone 2\n"), "");
   EXPECT_EQ(Play("expect count Cone 3\n"), "test.txt:1: 2 active objects are named 'Cone', not 3\n");
   EXPECT_EQ(Play("expect count Cone\n"), "test.txt:1: expect count needs an object name and a count\n");
+}
+}  // namespace
+
+namespace {
+// `expect drawn` and `expect health` on an object of the running game.
+TEST_F(DrivingCommandsTest, DrawnAndHealthReadTheObjectsRendererAndHealth) {
+  GameObject* figure = GameObject::Create("Figure");
+  auto* skin = figure->AddComponent<MeshRenderer>();
+  auto* health = figure->AddComponent<HealthController>();
+  health->currentHealth = 70;
+  EXPECT_EQ(Play("expect drawn Figure on\nexpect health Figure 70\n"), "");
+  skin->SetEnabled(false);
+  EXPECT_NE(Play("expect drawn Figure on\n").find("the renderer of 'Figure' is off"), std::string::npos);
+  EXPECT_NE(Play("expect health Figure 100\n").find("the health of 'Figure' is 70.00"), std::string::npos);
+  EXPECT_NE(Play("expect health Figure lots\n").find("expect health needs a number"), std::string::npos);
+  EXPECT_NE(Play("expect drawn Nobody on\n"), "");
+  GameObject::Create("Bare");
+  EXPECT_NE(Play("expect health Bare 1\n").find("'Bare' has no health"), std::string::npos);
 }
 }  // namespace

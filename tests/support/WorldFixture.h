@@ -5,6 +5,7 @@
 #include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/AssetReference.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/SceneTable.h"
@@ -41,6 +42,15 @@ class WorldTest : public EngineTest {
     PlayerPrefs::SetInt("modeselected", 1);
     PlayerPrefs::SetFloat("CarDamageValue", 1);
     return LoadAndStart();
+  }
+  // The character, where the world put it beside the parked car's driver's door, presses
+  // E and boards it; the seat animation ends within the wait.
+  void Board() {
+    InputState& keys = engine->Subsystem<InputState>();
+    keys.SetKey(KeyCode::E, true);
+    Frames(2);
+    keys.SetKey(KeyCode::E, false);
+    Seconds(2);
   }
   static GameObject* Named(const std::string& name) {
     for (GameObject* go : Engine::Current().Objects())

@@ -1,8 +1,9 @@
 #include "game/player/riding/xqCharacterLayers.h"
 
-#include "game/player/riding/xqAnimatorHelpers.h"
-
 #include <algorithm>
+
+#include "game/player/riding/xqAnimatorHelpers.h"
+#include "game/player/riding/xqVehicleAssistant.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -47,6 +48,19 @@ void xqThirdPersonMotor::QXTCheckFallDamage() {
   damage.sender = &gameObject();
   damage.damageType = "fall";
   TakeDamage(damage);
+}
+
+VehicleType xqThirdPersonMotor::RidingVehicleType() const {
+  xqVehicleAssistant* vehicle = IsVehicleRiderOnAction() ? qxtVehicleRider->vehicleAssistant.get() : nullptr;
+  return vehicle ? vehicle->vehicleType : VehicleType::None;
+}
+
+void xqThirdPersonMotor::CheckGround() {
+  if (!disableCheckGround) ThirdPersonControl::CheckGround();
+}
+
+void xqThirdPersonMotor::UpdateAnimator() {
+  if (!disableAnimations) ThirdPersonControl::UpdateAnimator();
 }
 
 void xqThirdPersonAnimator::ResetInputAnimatorParameters() {

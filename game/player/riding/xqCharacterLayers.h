@@ -21,10 +21,16 @@ class xqCharacter : public CharacterBase<xqHealthController> {};
 class xqThirdPersonMotor : public ThirdPersonMotor<xqCharacter> {
  public:
   Ref<xqVehicleRider> qxtVehicleRider;
+  // Switched off by a rider while it boards, rides and leaves.
+  bool disableCheckGround = false;
+  bool disableAnimations = false;
+
   void Start() override;
-  // Not boarding, riding or leaving: the rider reports nothing until it can.
-  bool IsVehicleRiderAvailable() const { return static_cast<bool>(qxtVehicleRider); }
-  bool IsVehicleRiderOnAction() const { return false; }
+  bool IsVehicleRiderAvailable() const { return qxtVehicleRider && qxtVehicleRider->IsAvailable(); }
+  // Boarding, riding or leaving.
+  bool IsVehicleRiderOnAction() const { return IsVehicleRiderAvailable() && qxtVehicleRider->isOnAction; }
+  VehicleType RidingVehicleType() const;
+  // The seated capsule is the rider's: no crouch or roll resizes it while on action.
   void ControlCapsuleHeight() override;
 
   // A fall from higher than `fallDamageMinHeight` hurts by `fallDamagePerMetre` for each metre
@@ -33,6 +39,8 @@ class xqThirdPersonMotor : public ThirdPersonMotor<xqCharacter> {
   float fallDamagePerMetre = 10;
   void CheckFallDamage() override { QXTCheckFallDamage(); }
   void QXTCheckFallDamage();
+  void CheckGround() override;
+  void UpdateAnimator() override;
 
  private:
   bool airborne_ = false;

@@ -18,6 +18,7 @@ namespace com::kestrun::games {
 
 class xqVehicleRider;
 
+enum class VehicleType { None = 0, Car, Helicopter, Motorcycle, RowingBoat };
 enum class VehicleSeatState { None = 0, Reserved = 1, Enter = 2, Occupied = 3, Exit = 4 };
 enum class DoorOperation { None = 0, Hinge = 1, Sliding = 2 };
 enum class DoorOperationState { Closed = 0, Opened = 1 };

@@ -8,7 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 float& CarUIButton::Slot() const {
-  MobileInputs& m = CarSettings::Instance().mobile;
+  CarMobileInputs& m = CarSettings::Instance().mobile;
   switch (buttonType) {
     case ButtonType::Gas:
       return m.gas;

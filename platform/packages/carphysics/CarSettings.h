@@ -17,7 +17,7 @@ enum class MobileControllerType { TouchScreen, SteeringWheel, Gyro, Joystick };
 enum class SpeedUnit { KMH, MPH };
 
 // What the on-screen controls report this frame.
-struct MobileInputs {
+struct CarMobileInputs {
   float gas = 0;
   float brake = 0;
   float left = 0;
@@ -45,7 +45,7 @@ class CarSettings : public EngineSubsystem {
   bool autoReset = true;
   float autoResetDelay = 3;
 
-  MobileInputs mobile;
+  CarMobileInputs mobile;
 
   // The player's inputs from the controls of the chosen controller type, or the keyboard.
   CarInputs PlayerInputs() const;

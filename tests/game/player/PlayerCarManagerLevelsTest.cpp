@@ -198,6 +198,7 @@ TEST_F(DrivenLevelTest, FullThrottlePlaysLevelZeroOfEachKindToItsFinish) {
 
 TEST_F(DrivenLevelTest, SteeringOffARampTrackMeetsItsFailurePlane) {
   StartWorld(1);
+  Board();
   StartChallenge("MegaRamp", 0);
   CarInputs off;
   off.throttle = 1;
