@@ -84,7 +84,12 @@ Routine SpringEffect::Spring() {
   }
 }
 
-void SpringEffect::OnTriggerEnter(Collider& other) { rb = other.gameObject().GetComponent<Rigidbody>(); }
+// Only a body the pad can push is taken: a car's door, or the character seated in it (a
+// kinematic body), entering just after the car must not take the push away from it.
+void SpringEffect::OnTriggerEnter(Collider& other) {
+  Rigidbody* body = other.gameObject().GetComponent<Rigidbody>();
+  if (body && !body->isKinematic()) rb = body;
+}
 
 void SpringEffect::OnTriggerExit(Collider&) { rb = nullptr; }
 

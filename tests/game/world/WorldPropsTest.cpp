@@ -125,6 +125,20 @@ TEST_F(SpringPadTest, OnlyTheLastBodyThatEnteredIsThrownAndNoneOnceItLeft) {
   EXPECT_EQ(engine->log().Count("Foreced"), 2);
 }
 
+// A car's door (no body) and the character seated in it (a kinematic body) enter just after
+// the car: the push stays the car's.
+TEST_F(SpringPadTest, ColliderWithoutABodyOrAKinematicBodyEnteringLastLeavesThePushToTheCar) {
+  GameObject* door = At("Door", {});
+  door->AddComponent<BoxCollider>();
+  Rigidbody* rider = Body("Rider", {0, 5, 0});
+  rider->SetIsKinematic(true);
+  spring->OnTriggerEnter(*first->GetComponent<Collider>());
+  spring->OnTriggerEnter(*door->GetComponent<Collider>());
+  spring->OnTriggerEnter(*rider->GetComponent<Collider>());
+  spring->AddForce();
+  ExpectNear(first->velocity(), {0, 10, 10});
+}
+
 TEST_F(SpringPadTest, ADestroyedBodyIsNotThrown) {
   spring->OnTriggerEnter(*second->GetComponent<Collider>());
   Object::Destroy(&second->gameObject());
