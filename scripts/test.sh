@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 if [ -z "${CITYDRIVE_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
-  CITYDRIVE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" "$0" "$@"
+  CITYDRIVE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" bash "$root/scripts/test.sh" "$@"
 fi
 dir="$("$root/scripts/build.sh" check)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Input.h"
 #include "platform/packages/carphysics/CarController.h"
+#include "platform/packages/carphysics/CarMobileControls.h"
 #include "platform/ui/Ui.h"
 #include "platform/view/Window.h"
 #include "tests/support/RunnerFixture.h"
@@ -39,20 +40,23 @@ class WindowPlay : public RunnerTest {
   }
 
   static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  static void Click(SDL_Point at) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = at.x;
-    move.motion.y = at.y;
-    Push(move);
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
+  // The left button's events, or the pointer's move, at a point of the window.
+  static void Mouse(Uint32 type, SDL_Point at) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = at.x;
+      e.motion.y = at.y;
+    } else {
       e.button.button = SDL_BUTTON_LEFT;
       e.button.x = at.x;
       e.button.y = at.y;
-      Push(e);
     }
+    Push(e);
+  }
+  // Moved there, pressed and let go, all before the next frame (a quick tap on a touchpad).
+  static void Click(SDL_Point at) {
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) Mouse(type, at);
   }
   static void Key(SDL_Keycode key, bool down) {
     SDL_Event e{};
@@ -114,6 +118,19 @@ TEST_F(WindowPlay, TheCarIsDrawnUnderTheChaseCameraAndHoldingWDrivesIt) {
   Key(SDLK_w, false);
   Run("wait 0.1");
   EXPECT_FALSE(Input::GetKey(KeyCode::W));
+
+  // The mouse held on an on-screen driving button holds it until let go.
+  CarUIButton* left = GameObject::Find("leftButton")->GetComponent<CarUIButton>();
+  const SDL_Point at = CentreOf("leftButton");
+  Mouse(SDL_MOUSEMOTION, at);
+  Run("wait 0.1");
+  Mouse(SDL_MOUSEBUTTONDOWN, at);
+  Run("wait 0.5");
+  EXPECT_TRUE(left->pressing());
+  EXPECT_GT(left->input(), 0.5f);
+  Mouse(SDL_MOUSEBUTTONUP, at);
+  Run("wait 0.1");
+  EXPECT_FALSE(left->pressing());
 }
 
 TEST_F(WindowPlay, AScreenshotIsAPictureOfTheFrame) {
