@@ -179,7 +179,8 @@ void Game::SetWindow(std::unique_ptr<Window> window) { window_ = std::move(windo
 bool Game::closed() const { return window_ && window_->closed(); }
 
 void Game::PlayUntilClosed() {
-  while (!closed()) AdvanceInWindow(1);
+  // The game's own exit buttons quit too; a scenario in the window plays on, as headless.
+  while (!closed() && !engine_->device().quitRequested) AdvanceInWindow(0.1);
 }
 
 void Game::AdvanceInWindow(double seconds) {

@@ -46,7 +46,8 @@ class Game {
   Window* window() { return window_.get(); }
   // Once the player has closed the window.
   bool closed() const;
-  // Plays on the wall clock, with the player at the controls, until the window is closed.
+  // Plays on the wall clock, with the player at the controls, until the window is closed
+  // or the game quits.
   void PlayUntilClosed();
 
   // Starts the game process: a fresh engine on the store file, at the first scene.

@@ -184,4 +184,12 @@ TEST_F(WindowPlay, ClosingTheWindowStopsAScenario) {
   EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(WindowPlay, PlayEndsWhenTheGameQuits) {
+  Run("wait 0.1");
+  Application::Quit();  // as the menu's exit button does
+  game->PlayUntilClosed();
+  EXPECT_TRUE(game->engine().log().Contains("[app] quit"));
+  EXPECT_FALSE(game->closed());  // the window is still there: the player's run is over
+}
+
 }  // namespace
