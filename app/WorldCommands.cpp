@@ -4,6 +4,7 @@
 #include "app/ScenarioPlayer.h"
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
+#include "platform/media/AudioSource.h"
 
 namespace {
 // `load NAME`: the scene NAME replaces the current one at once, as if the game had
@@ -33,6 +34,14 @@ std::string ExpectOrientation(const ScenarioPlayer::Line& line) {
     if (line.words[1] == name) return Screen::orientation() == o ? "" : std::string("the screen is ") + now + ", not " + name;
   return "expect orientation needs portrait, portrait-upside-down, landscape-left, landscape-right or auto-rotation";
 }
+
+// `expect audio running|paused`: whether the listener has paused every sound of the game.
+std::string ExpectAudio(const ScenarioPlayer::Line& line) {
+  if (line.words.size() != 2 || (line.words[1] != "running" && line.words[1] != "paused"))
+    return "expect audio needs running or paused";
+  const char* now = AudioListener::pause() ? "paused" : "running";
+  return line.words[1] == now ? "" : std::string("the audio is ") + now;
+}
 }  // namespace
 
 void AddWorldCommands(ScenarioPlayer& player) {
@@ -40,6 +49,7 @@ void AddWorldCommands(ScenarioPlayer& player) {
   ScenarioPlayer::Command previous = player.FindCommand("expect");
   player.AddCommand("expect", [previous](Game& game, const ScenarioPlayer::Line& line) -> std::string {
     if (!line.words.empty() && line.words[0] == "orientation") return ExpectOrientation(line);
+    if (!line.words.empty() && line.words[0] == "audio") return ExpectAudio(line);
     if (!previous) return "unknown expectation '" + (line.words.empty() ? std::string() : line.words[0]) + "'";
     return previous(game, line);
   });

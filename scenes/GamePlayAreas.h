@@ -69,6 +69,11 @@ void CasinoAndVilla(Hub& hub, GameObject* world, GameObject* canvas);
 // The wallet and distance displays, the distance-reward track, the coin burst, street
 // coins, speed cameras and the nitro button (after the HUD).
 void BuildRewards(Hub& hub, GameObject* world, GameObject* canvas);
+// The nitro button's component and its pointer bindings on a driving button.
+void AddNitroButton(GameObject& button);
+// The race in `racingObject`: the lobby, the racing kit with its circuit, racing car,
+// opponents, camera and race UI around the racing panels (after the rewards).
+void BuildRacing(Hub& hub);
 // What every player car carries for coins and nitro.
 void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car);
 // The walkable mesh over ground, roads and buildings, for a character of radius 0.3 and height 1.8.

@@ -8,6 +8,7 @@
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/Renderer.h"
 #include "platform/packages/carphysics/CarBuilder.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/GamePlayAreas.h"
 
 namespace scenes {
@@ -138,7 +139,10 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   manager->playerStartingPostion = build::Object("playerStartingPostion", &root);
   manager->playerStartingPostion->transform().SetLocalPosition({-2, 0, 0});  // beside the driver's door
   manager->enterPosition = Marker("enterPosition", &root, {-1.2f, 0, 0}, 90);  // at the door, facing it
-  manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) { go.AddComponent<ParticleSystem>()->Play(); }};
+  manager->woodbox = Prefab{"WoodBoxBroken", [](GameObject& go) {
+                             go.AddComponent<ParticleSystem>()->Play();
+                             AddBrokenBoxEffect(go);
+                           }};
   DressPlayerCar(root, *manager, name);
   DressPlayerCarRewards(root, *manager);
 }

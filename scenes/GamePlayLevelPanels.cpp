@@ -107,13 +107,13 @@ void ChallengePanels(Hub& hub, GameObject* canvas) {
   hub.policeLight = build::Panel("policeLight", canvas, false);
 }
 
-// The race runs in its own object with its own canvas, which the race hides the world's.
+// The race runs in its own object with its own canvas, which the race hides the world's
+// (the race's own screens join it, and lay it out).
 void RacingPanels(Hub& hub) {
   GameObject* panels = build::Object("RacingPanels", hub.racingObject.get());
   panels->AddComponent<Canvas>();
   build::ButtonFor("OnClickExitRace", panels, &hub, &Hub::OnClickExitRace);
   build::ButtonFor("OnClickRestartRace", panels, &hub, &Hub::OnClickRestartRace);
-  build::LayOutControls(panels);
 }
 
 // On an object that is never hidden: a police chase hides the clock's panel only.

@@ -16,6 +16,7 @@
 #include "platform/packages/carphysics/CarBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/FramePlacements.h"
 #include "scenes/SceneBuilding.h"
 
 namespace scenes {
@@ -205,5 +206,6 @@ void ChallengeMarkerParts(GameObject& marker) {
   auto* icon = Placed("icon", holder, {0, 3, 0})->AddComponent<SpriteRenderer>();
   icon->sprite = marker.tag() + "Icon";
   liner->image = icon;
+  AddChallengeMarkerHints(marker);
 }
 }  // namespace scenes

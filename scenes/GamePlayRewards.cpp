@@ -129,14 +129,20 @@ void SpeedCameras(GameObject* world) {
 }
 
 void NitroButton(Hub& hub) {
-  GameObject* button = hub.Nos_Button.get();
-  if (!button) return;
-  auto* nitro = button->AddComponent<Nos_Limit>();
-  nitro->buttonText = build::Label("buttonText", button, "2");
-  nitro->fillImage = build::Panel("fillImage", button)->GetComponent<Image>();
+  if (GameObject* button = hub.Nos_Button.get()) AddNitroButton(*button);
+  if (Camera* cam = hub.maincam.get()) cam->gameObject().AddComponent<MotionBlur>()->SetEnabled(false);
+  hub.Nito_Effect = build::Object("Nito_Effect", hub.uiCanvas.get(), false);
+  hub.Nito_EffectRacing = build::Object("Nito_EffectRacing", hub.uiCanvas.get(), false);
+}
+}  // namespace
+
+void AddNitroButton(GameObject& button) {
+  auto* nitro = button.AddComponent<Nos_Limit>();
+  nitro->buttonText = build::Label("buttonText", &button, "2");
+  nitro->fillImage = build::Panel("fillImage", &button)->GetComponent<Image>();
   nitro->fillImage->raycastTarget = false;
   nitro->buttonText->raycastTarget = false;
-  auto* events = button->AddComponent<EventTrigger>();
+  auto* events = button.AddComponent<EventTrigger>();
   Ref<Nos_Limit> ref = nitro;
   events->onPointerDown.AddListener([ref] {
     if (Nos_Limit* n = ref.get()) {
@@ -147,11 +153,7 @@ void NitroButton(Hub& hub) {
   events->onPointerUp.AddListener([ref] {
     if (Nos_Limit* n = ref.get()) n->OnButtonUp();
   });
-  if (Camera* cam = hub.maincam.get()) cam->gameObject().AddComponent<MotionBlur>()->SetEnabled(false);
-  hub.Nito_Effect = build::Object("Nito_Effect", hub.uiCanvas.get(), false);
-  hub.Nito_EffectRacing = build::Object("Nito_EffectRacing", hub.uiCanvas.get(), false);
 }
-}  // namespace
 
 void DressPlayerCarRewards(GameObject& root, PlayerCarManager& car) {
   root.AddComponent<CoinScript>();

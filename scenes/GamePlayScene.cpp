@@ -232,6 +232,7 @@ void BuildGamePlay() {
   BuildPolice(*hub, world, canvas);
   CasinoAndVilla(*hub, world, canvas);
   BuildRewards(*hub, world, canvas);
+  BuildRacing(*hub);
   Character(*hub);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }

@@ -4,15 +4,14 @@
 
 namespace scenes {
 namespace {
-void Empty() {}
 
 // By build index.
 const SceneEntry kTable[] = {
     {"Privacy_Policy", BuildStartup},
     {"MainMenu", BuildMainMenu},
     {"GamePlay", BuildGamePlay},
-    // The mini-games the menu starts directly; their contents come with the games.
-    {"CarPickMeUp", Empty},
+    // The mini-games the menu starts directly.
+    {"CarPickMeUp", BuildCarPickMeUp},
     {"ParkingJamGame", BuildParkingJamGame},
     // The rest of the casino hall's mini-games.
     {"CrashyRacing", BuildCrashyRacing},
@@ -21,7 +20,7 @@ const SceneEntry kTable[] = {
     {"Menu", BuildBilliardMenu},
     {"GameScene", BuildBilliardGame},
     {"LoginSplash", BuildBilliardLogin},
-    {"ArcadeCarPickMeUp", Empty},
+    {"ArcadeCarPickMeUp", BuildCarPickMeUp},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@ std::vector<std::string> Names();
 void BuildStartup();    // 0 "Privacy_Policy"
 void BuildMainMenu();   // 1 "MainMenu"
 void BuildGamePlay();   // 2 "GamePlay"
+void BuildCarPickMeUp();  // 3 "CarPickMeUp" and 11 "ArcadeCarPickMeUp"
 void BuildParkingJamGame();  // 4 "ParkingJamGame"
 void BuildCrashyRacing();   // 5 "CrashyRacing"
 void BuildSolitaire();      // 6 "Solitaire"

@@ -1,5 +1,7 @@
 #include "game/frame/CameraComponents.h"
 
+#include <array>
+
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -69,4 +71,67 @@ void FollowTarget::Start() {
 void FollowTarget::Update() {
   GameObject* t = target.get();
   if (enable && t) transform().SetPosition(t->transform().position() - playerOffset);
+}
+
+void CameraClipping::Start() {
+  Camera* cam = GetComponent<Camera>();
+  if (!cam) {
+    Debug::LogError("CameraClipping on " + name() + " has no camera.");
+    return;
+  }
+  std::array<float, Camera::kLayers> distances{};
+  for (size_t i = 0; i < distances.size() && i < layerClipDistances.size(); ++i)
+    distances[i] = layerClipDistances[i].clipDistance;
+  cam->layerCullDistances = distances;
+}
+
+void CameraClipping::ResetDefaults() {
+  for (LayerClipDistance& entry : layerClipDistances) entry.clipDistance = defaultClipDistance;
+}
+
+void CameraController_Animation::Update() {
+  GameObject* p = player.get();
+  // A distance of 0 or less has no pace to follow at.
+  if (!p || maximumDistance <= 0) return;
+  Vector3 target = p->transform().position();
+  Vector3 at = transform().position();
+  movementX = (target.x + offsetX - at.x) / maximumDistance;
+  movementZ = (target.z + offsetZ - at.z) / maximumDistance;
+  float step = playerVelocity * Time::deltaTime();
+  transform().SetPosition({at.x + movementX * step, at.y, at.z + movementZ * step});
+}
+
+void CameraFollowRotate::LateUpdate() {
+  GameObject* t = target.get();
+  if (!t) {
+    Debug::LogWarning("Missing target ref !");
+    return;
+  }
+  Transform& tt = t->transform();
+  transform().SetPosition(offsetPositionSpace == Space::Self ? tt.TransformPoint(offsetPosition)
+                                                             : tt.position() + offsetPosition);
+  if (lookAt)
+    transform().LookAt(tt.position());
+  else
+    transform().SetRotation(tt.rotation());
+}
+
+void CameraScript::Update() {
+  if (Input::GetMouseButtonDown(0)) MouseClick = true;
+  if (Input::GetMouseButtonUp(0)) MouseClick = false;
+  GameObject* t = RotateTarget.get();
+  if (MouseClick && t)
+    transform().RotateAround(t->transform().position(), t->transform().up(),
+                             Input::GetAxis("Mouse X") * cameraRotateSpeed);
+}
+
+void cammove::Update() {
+  const struct {
+    bool on;
+    Vector3 direction;
+  } moves[] = {{forward, Vector3::forward()}, {back, Vector3::back()}, {left, Vector3::left()},
+               {right, Vector3::right()},     {up, Vector3::up()},     {down, Vector3::down()}};
+  float step = Time::deltaTime() * speed;
+  for (const auto& m : moves)
+    if (m.on) transform().Translate(m.direction * step);
 }

@@ -1,6 +1,10 @@
 #pragma once
-// Small camera and prop components: a far clip plane chosen by the device's memory, a
-// pinch or wheel zoom, a button-driven rotator and a follower that keeps its offset.
+// Small camera and prop components: a far clip plane chosen by the device's memory,
+// per-layer cull distances, a pinch or wheel zoom, follow, orbit and button-driven cameras,
+// a button-driven rotator and a follower that keeps its offset.
+#include <string>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -44,3 +48,63 @@ class FollowTarget : public Behaviour {
   void Start() override;
   void Update() override;
 };
+
+struct LayerClipDistance {
+  std::string layerName;
+  float clipDistance = 0;  // 0: the far plane
+};
+
+class CameraClipping : public Behaviour {
+ public:
+  static constexpr int kLayers = 32;
+  std::vector<LayerClipDistance> layerClipDistances = std::vector<LayerClipDistance>(kLayers);
+  // The editor's upkeep of the table; play only hands the table to the camera.
+  float defaultClipDistance = 0;
+  float oldDefaultClipDistance = 0;
+  float furthestClipDistance = 0;
+
+  void Start() override;
+  void ResetDefaults();
+};
+
+// Slides after the player on the ground plane, closing in faster the further it lags.
+class CameraController_Animation : public Behaviour {
+ public:
+  Ref<GameObject> player;
+  float offsetX = -5;
+  float offsetZ = 0;
+  float maximumDistance = 2;
+  float playerVelocity = 10;
+  float movementX = 0;
+  float movementZ = 0;
+  void Update() override;
+};
+
+class CameraFollowRotate : public Behaviour {
+ public:
+  enum class Space { World, Self };
+  Ref<GameObject> target;
+  Vector3 offsetPosition;
+  Space offsetPositionSpace = Space::Self;
+  bool lookAt = true;
+  void LateUpdate() override;
+};
+
+// Drag to orbit the target about its up axis.
+class CameraScript : public Behaviour {
+ public:
+  bool MouseClick = false;
+  float cameraRotateSpeed = 5;
+  Ref<GameObject> RotateTarget;
+  void Update() override;
+};
+
+// Moves along its own axes while the buttons of the scene hold the flags.
+class cammove : public Behaviour {
+ public:
+  bool forward = false, back = false, left = false, right = false, up = false, down = false;
+  float speed = 0;
+  void Update() override;
+};
+
+class cammove1 : public cammove {};

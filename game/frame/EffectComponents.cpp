@@ -5,7 +5,11 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/media/Material.h"
+#include "platform/media/SpriteRenderer.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 
@@ -50,6 +54,37 @@ void FadeInOut::Update() {
         isDecreasing = false;
         PassEnded(0);
       }
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- AlphaReducing
+
+void AlphaReducing::Update() {
+  Image* image = myImage.get();
+  if (!image) return;
+  float step = alphaReduce * Time::deltaTime();
+  Color& c = image->color;
+  switch (type) {
+    case Type::FadeOut:
+      c.a -= step;
+      if (c.a <= 0) {
+        image->gameObject().SetActive(false);
+        c.a = 1;
+      }
+      break;
+    case Type::FadeIn:
+      c.a += step;
+      if (c.a >= 1) {
+        image->gameObject().SetActive(false);
+        c.a = 0;
+      }
+      break;
+    case Type::FadeInOut:
+      c.a = Mathf::Clamp01(isDecreasing ? c.a - step : c.a + step);
+      Debug::LogError(isDecreasing ? "Pong" : "Ping");
+      if (!isDecreasing && c.a >= 1) isDecreasing = true;
+      else if (isDecreasing && c.a <= 0) isDecreasing = false;
       break;
   }
 }
@@ -100,4 +135,40 @@ void SwipeSlider::Update() {
   if (!rect) return;
   float share = Mathf::Clamp01(distance / static_cast<float>(Screen::width()));
   rect->anchorMin = rect->anchorMax = Vector2{share, 0.5f};
+}
+
+// ---------------------------------------------------------------- ArrowMovement
+
+void ArrowMovement::Start() {
+  if (material) material->SetTextureOffset("_MainTex", {0, 0});
+}
+
+void ArrowMovement::Update() {
+  if (material) material->SetTextureOffset("_MainTex", {-Time::time() * scrollSpeed, 0});
+}
+
+// ---------------------------------------------------------------- SpriteFlipping
+
+SpriteFlipping::SpriteFlipping() { Callable("splashing", [this] { splashing(); }); }
+
+void SpriteFlipping::Start() { InvokeRepeating("splashing", 0.1f, 0.05f); }
+
+void SpriteFlipping::splashing() {
+  SpriteRenderer* s = sprite.get();
+  if (!s) return;
+  if (direction.x >= 1) s->flipX = !s->flipX;
+  if (direction.y >= 1) s->flipY = !s->flipY;
+}
+
+// ---------------------------------------------------------------- BlastEffect
+
+void BlastEffect::OnCollisionEnter(const Collision& collision) {
+  if (collision.collider && collision.gameObject().CompareTag("Player")) Object::Destroy(&gameObject());
+}
+
+// ---------------------------------------------------------------- CamLookAt
+
+void CamLookAt::Update() {
+  // Without a camera to face there is nothing to turn to this frame.
+  if (GameObject* cam = GameObject::FindWithTag("MainCamera")) transform().LookAt(cam->transform().position());
 }

@@ -2,6 +2,7 @@
 
 #include "game/frame/PlayVideoAd.h"
 #include "game/player/PlayerCarManager.h"
+#include "game/player/RacingCarManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticState.h"
 #include "platform/packages/carphysics/CarMobileControls.h"
@@ -44,6 +45,7 @@ void Nos_Limit::UpdateButtonText() {
 
 void Nos_Limit::NitroOnCars(bool on) {
   if (PlayerCarManager* car = PlayerCarManager::Instance.get()) car->NitroEnable(on);
+  if (RacingCarManager* car = RacingCarManager::Instance.get()) car->NitroEnable(on);
 }
 
 void Nos_Limit::OnButtonDown() {

@@ -15,6 +15,8 @@ class Nos_Limit : public Behaviour {
   // Every wake overwrites it: the rewarded-video gate pays the nitro reward through it.
   static inline Ref<Nos_Limit> instance;
   static constexpr float kEmptyGauge = 0.01f;
+  // km/h a car's top speed rises above the hub's normal one while nitro is on.
+  static constexpr float kTopSpeedBoost = 60;
 
   Ref<Text> buttonText;
   int availableTimes = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/player/CarTriggers.h"
 #include "game/world/CheckPointMarkers.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/engine/StaticState.h"
@@ -29,18 +30,6 @@ constexpr float kMarkerSlowMotion = 0.6f;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* go = object.get()) go->SetActive(active);
-}
-
-// The hub's knock-down version of each street prop.
-Ref<GameObject> GamePlayManager::*PropFor(const std::string& tag) {
-  static const std::map<std::string, Ref<GameObject> GamePlayManager::*> props = {
-      {"Poll", &GamePlayManager::pollObject},          {"Dustbin", &GamePlayManager::dustbin},
-      {"SignalLight", &GamePlayManager::signalLight},  {"FireHydrant", &GamePlayManager::fireHydrant},
-      {"SpeedBoard120", &GamePlayManager::speedBoard}, {"StopSign", &GamePlayManager::stopSign},
-      {"SignBoard", &GamePlayManager::signBoard},      {"LeftRight", &GamePlayManager::leftRightBoard},
-  };
-  auto it = props.find(tag);
-  return it == props.end() ? nullptr : it->second;
 }
 
 struct ChallengeOffer {
@@ -193,7 +182,7 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
   const std::string& tag = go.tag();
   GamePlayManager* hub = Hub();
 
-  if (auto field = PropFor(tag); field && hub && (hub->*field)) KnockDownProp(go);
+  car_triggers::KnockDownStreetProp(hub, go);
   if (hub && hub->challangePanel && hub->challangePanel->activeSelf())
     SetActive(hub->challangeNotificationPanel, false);
   if (tag == "DoorOpen")
@@ -222,13 +211,6 @@ void PlayerCarManager::OnTriggerEnter(Collider& other) {
     if (Rigidbody* rb = GetComponent<Rigidbody>()) rb->SetUseGravity(false);
     Debug::Log("Without Gravity");
   }
-}
-
-void PlayerCarManager::KnockDownProp(GameObject& prop) {
-  GameObject& replacement = *(Hub()->*PropFor(prop.tag()));
-  replacement.transform().SetPositionAndRotation(prop.transform().position(), prop.transform().rotation());
-  replacement.SetActive(true);
-  prop.SetActive(false);
 }
 
 Routine PlayerCarManager::SetRespawnAfter(Ref<GameObject> startPoint) {
@@ -296,14 +278,7 @@ void PlayerCarManager::LevelComplete(GameObject& finish) {
 }
 
 void PlayerCarManager::EnterTunnel(bool entering) {
-  GamePlayManager* hub = Hub();
-  std::string weather = PlayerPrefs::GetString("Environment");
-  auto* effects = !hub                 ? nullptr
-                  : weather == "Rainy" ? &hub->rainParticeles
-                  : weather == "Snow"  ? &hub->snowParticeles
-                                       : nullptr;
-  if (effects)
-    for (auto& effect : *effects) SetActive(effect, !entering);
+  bool effects = car_triggers::ShowWeatherEffects(Hub(), !entering);
   if (effects || !entering) SetActive(waterSplash, !entering);
 }
 

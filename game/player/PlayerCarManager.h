@@ -114,7 +114,6 @@ class PlayerCarManager : public Behaviour {
   unsigned long long weatherRead_ = ~0ull;
   void UpdateLights();
   void UpdateCockpit();
-  void KnockDownProp(GameObject& prop);
   void OfferChallenge(GameObject& marker);
   void FailurePlane();
   void LevelComplete(GameObject& finish);
@@ -123,7 +122,6 @@ class PlayerCarManager : public Behaviour {
   void DestructionBox(GameObject& box);
   // A level's checkpoint: counts it and lights the next one (PlayerCarManagerLevels.cpp).
   void PassCheckPoint(GameObject& checkpoint);
-  void PlayPanelIntroThenHide(const Ref<GameObject>& panel);
   void PushBall(const Collision& collision);
   void PoliceSensor(GameObject& sensor);
   void RammedPoliceCar(GameObject& parked);

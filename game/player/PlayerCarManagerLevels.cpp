@@ -34,7 +34,7 @@ void PlayerCarManager::PassCheckPoint(GameObject& checkpoint) {
     if (ParticleSystem* burst = hitParticele.get()) burst->Play();
   if (checkPointIndex > 1 && hub.capturePanel) {
     hub.capturePanel->SetActive(true);
-    PlayPanelIntroThenHide(hub.capturePanel);
+    PanelAnimation::IntroThenHide(hub.capturePanel.get());
   }
   hub.respawnPosition = &checkpoint;
   checkpoint.SetActive(false);
@@ -50,16 +50,3 @@ void PlayerCarManager::PassCheckPoint(GameObject& checkpoint) {
   PlacedAt(hub.checkPointParticles, *next, true);
   next->SetActive(true);
 }
-
-void PlayerCarManager::PlayPanelIntroThenHide(const Ref<GameObject>& panel) {
-  GameObject* go = panel.get();
-  if (!go) return;
-  PanelAnimation* animation = go->GetComponent<PanelAnimation>();
-  if (!animation) {
-    go->SetActive(false);
-    return;
-  }
-  Ref<GameObject> target = go;
-  animation->StartIntro([target] { SetActive(target, false); });
-}
-

@@ -2,6 +2,7 @@
 // against the next distance reward, the speed cameras, the points boxes and their coin
 // credit, and nitro.
 #include "game/frame/PlayerPrefKeys.h"
+#include "game/player/Nos_Limit.h"
 #include "game/player/PlayerCarManager.h"
 #include "game/world/DistanceRewards.h"
 #include "game/world/GamePlayManager.h"
@@ -20,7 +21,6 @@ constexpr float kCreditDelay = 1.5f;
 constexpr float kFlight = 1.5f;
 constexpr int kSpeedReward = 500;
 constexpr int kBoxReward = 200;
-constexpr float kNitroBoost = 60;
 
 Text* SpeedLabel(GamePlayManager* hub) {
   GameObject* display = hub ? hub->speedDisplay.get() : nullptr;
@@ -151,7 +151,7 @@ void PlayerCarManager::NitroEnable(bool on) {
     Debug::LogWarning("PlayerCarManager: nitro without a car controller or a hub");
     return;
   }
-  car->topSpeed = hub->Car_Set_Speed + (on ? kNitroBoost : 0);
+  car->topSpeed = hub->Car_Set_Speed + (on ? Nos_Limit::kTopSpeedBoost : 0);
   if (Camera* cam = hub->maincam.get())
     if (auto* blur = cam->GetComponent<MotionBlur>()) blur->SetEnabled(on);
   for (const Ref<GameObject>* effect : {&hub->Nito_Effect, &hub->Nito_EffectRacing, &nitroParticles})

@@ -6,6 +6,7 @@
 #include "game/frame/PlayVideoAd.h"
 #include "game/frame/PlayerPrefKeys.h"
 #include "game/player/PlayerCarManager.h"
+#include "game/player/RacingCarManager.h"
 #include "game/world/GamePlayManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Device.h"
@@ -75,9 +76,12 @@ void GamePlayManager::CheckCarDamage() {
   float fill = bar->fillAmount();
   ShowPercent(displayDamageText, fill);
 
-  // The racing car shows its own damage; only the player's car is dressed here.
-  PlayerCarManager* dressed = RacingChallenge() ? nullptr : PlayerCarManager::Instance.get();
-  if (dressed && dressed->bodyTexture) {
+  if (RacingChallenge()) {
+    if (RacingCarManager* racer = RacingCarManager::Instance.get(); racer && racer->bodyTexture) {
+      if (fill <= kSmokeAt) Show(racer->smokeParticles, true);
+      if (fill <= kFireAt) Show(racer->fireParticles, true);
+    }
+  } else if (PlayerCarManager* dressed = PlayerCarManager::Instance.get(); dressed && dressed->bodyTexture) {
     Material* body = dressed->bodyMaterial;
     if (fill <= kSmokeAt) {
       Show(dressed->smokeParticles, true);
@@ -205,10 +209,12 @@ void GamePlayManager::RevivedSuccessfully() {
     if (Animator* character = tpsPlayer->GetComponentInChildren<Animator>(true)) character->Play("SitInCar");
 
   if (GameObject* car = playerVehicle.get()) {
-    if (RacingChallenge()) {
-      // The racing car's own effects come with the racing car.
+    if (RacingCarManager* racer = RacingCarManager::Instance.get(); RacingChallenge() && racer) {
       Show(racingWastedPanel, false);
       Show(racingRevivePanel, false);
+      Show(racer->fireParticles, false);
+      Show(racer->smokeParticles, false);
+      if (racer->bodyMaterial && racer->bodyTexture) racer->bodyMaterial->SetMainTexture(racer->bodyTexture);
     } else if (PlayerCarManager* manager = car->GetComponent<PlayerCarManager>()) {
       Show(manager->fireParticles, false);
       Show(manager->smokeParticles, false);

@@ -13,6 +13,7 @@
 
 class GameObject;
 class Transform;
+class Behaviour;
 class Collider;
 struct Collision;
 
@@ -33,13 +34,22 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
+  // Null unless this is a behaviour; cheaper than a cast where every step asks.
+  Behaviour* AsBehaviour();
+
+ protected:
+  Component() = default;
+  explicit Component(bool behaviour) : isBehaviour_(behaviour) {}
+
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  bool isBehaviour_ = false;
 };
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(true) {}
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }
@@ -55,6 +65,8 @@ class Behaviour : public Component {
   virtual void Update() { undefinedHooks_ |= 1u << kUpdateHook; }
   virtual void FixedUpdate() { undefinedHooks_ |= 1u << kFixedUpdateHook; }
   virtual void LateUpdate() { undefinedHooks_ |= 1u << kLateUpdateHook; }
+  // The immediate-mode drawing pass, once per frame after LateUpdate (see platform/ui/Gui.h).
+  virtual void OnGUI() { undefinedHooks_ |= 1u << kGuiHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -101,7 +113,7 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
-  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+  enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kGuiHook, kFrameHookCount };
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -122,3 +134,5 @@ class Behaviour : public Component {
   std::unique_ptr<ByName> byName_;
   ByName& byName();
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }

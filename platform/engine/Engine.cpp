@@ -597,6 +597,7 @@ void Engine::Frame(double unscaledSeconds) {
   RunDueInvokes();
   for (size_t i = 0; i < subsystemOrder_.size(); ++i) subsystemOrder_[i]->FrameUpdate();
   RunHook(Behaviour::kLateUpdateHook, [](Behaviour& b) { b.LateUpdate(); });
+  RunHook(Behaviour::kGuiHook, [](Behaviour& b) { b.OnGUI(); });
   ResumeRoutines(DueAtEndOfFrame);
   RunTimedDestroys();
   ProcessDestroyQueue();

@@ -24,6 +24,17 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 // Critically damped approach to `target`, reaching it in about `smoothTime` seconds;
 // `velocity` carries the motion from one call to the next.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+// `t` wrapped into 0..length, and `t` going back and forth between 0 and `length`; a
+// length of 0 or less gives 0.
+inline float Repeat(float t, float length) {
+  if (!(length > 0)) return 0;
+  return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+inline float PingPong(float t, float length) {
+  if (!(length > 0)) return 0;
+  float r = Repeat(t, length * 2);
+  return length - std::fabs(r - length);
+}
 inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::fmax(1.0f, std::fmax(std::fabs(a), std::fabs(b))); }
 }  // namespace Mathf
 

@@ -1,8 +1,10 @@
 #pragma once
-// Assets reached by a path, as a build's resource folders hold them: textures and object
-// templates. A scene registers what its folders would contain; a load of a path nobody
-// registered is logged and gives an empty texture or template.
+// Assets reached by a path, as a build's resource folders hold them: textures, object
+// templates and texts. A scene registers what its folders would contain; the texts of the
+// build's resources folder are there from the start. A load of a path nobody registered
+// is logged and gives an empty texture or template, or no text.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -11,15 +13,19 @@
 
 class ResourceLibrary : public EngineSubsystem {
  public:
-  explicit ResourceLibrary(Engine&) {}
+  explicit ResourceLibrary(Engine&);
   void AddTexture(const std::string& path, int width, int height) { textures_[path] = Texture{path, width, height}; }
   void AddPrefab(const std::string& path, Prefab prefab) { prefabs_[path] = std::move(prefab); }
   const Texture* FindTexture(const std::string& path) const;
   const Prefab* FindPrefab(const std::string& path) const;
+  void AddText(const std::string& path, std::string text) { texts_[path] = std::move(text); }
+  void RemoveText(const std::string& path) { texts_.erase(path); }
+  const std::string* FindText(const std::string& path) const;
 
  private:
   std::map<std::string, Texture> textures_;
   std::map<std::string, Prefab> prefabs_;
+  std::map<std::string, std::string> texts_;
 };
 
 class Resources {
@@ -30,4 +36,9 @@ class Resources {
   // The texture is named after its path; an unknown path logs "Resource not found: PATH".
   static Texture LoadTexture(const std::string& path);
   static Prefab LoadPrefab(const std::string& path);
+  // A text asset; registering or removing it changes what later loads find.
+  static void AddText(const std::string& path, std::string text);
+  static void RemoveText(const std::string& path);
+  // Its contents, or nothing (logged) for an unknown path.
+  static std::optional<std::string> LoadText(const std::string& path);
 };

@@ -4,17 +4,26 @@
 
 #include "platform/engine/GameObject.h"
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+const Transform::WorldPose& Transform::World() const {
+  const std::uint64_t stamp = changeStamp();
+  if (world_.stamp == stamp) return world_;
+  if (parent_) {
+    const WorldPose& p = parent_->World();
+    world_.position = p.position + p.rotation * Vector3::Scale(p.scale, localPosition_);
+    world_.rotation = p.rotation * localRotation_;
+    world_.scale = Vector3::Scale(p.scale, localScale_);
+  } else {
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  world_.stamp = stamp;
+  return world_;
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::position() const { return World().position; }
+Quaternion Transform::rotation() const { return World().rotation; }
+Vector3 Transform::lossyScale() const { return World().scale; }
 
 void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
@@ -31,12 +40,14 @@ std::uint64_t Transform::changeStamp() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+  const WorldPose& w = World();
+  return w.position + w.rotation * Vector3::Scale(w.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 s = lossyScale();
-  Vector3 p = Quaternion::Inverse(rotation()) * (world - position());
+  const WorldPose& w = World();
+  Vector3 s = w.scale;
+  Vector3 p = Quaternion::Inverse(w.rotation) * (world - w.position);
   auto safe = [](float v, float d) { return std::fabs(d) > 1e-8f ? v / d : 0.0f; };
   return {safe(p.x, s.x), safe(p.y, s.y), safe(p.z, s.z)};
 }
@@ -44,6 +55,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
   Vector3 dir = worldTarget - position();
   if (dir.sqrMagnitude() > 1e-10f) SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::RotateAround(Vector3 worldPoint, Vector3 axis, float degrees) {
+  Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPosition(worldPoint + turn * (position() - worldPoint));
+  SetRotation(turn * rotation());
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

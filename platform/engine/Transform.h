@@ -55,6 +55,8 @@ class Transform {
   void Translate(Vector3 delta) { SetPosition(position() + rotation() * delta); }
   void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
+  // Turns by `degrees` about the world axis through `worldPoint`, moving and turning alike.
+  void RotateAround(Vector3 worldPoint, Vector3 axis, float degrees);
 
   Transform* parent() const { return parent_; }
   // Keeps the world pose unless told otherwise, as the original engine does.
@@ -72,6 +74,11 @@ class Transform {
   // Rises whenever this transform or one of its parents is set: the world pose can only
   // have changed when it has risen. Lets the physics skip objects that stand still.
   std::uint64_t changeStamp() const;
+  // Whether this transform or a parent was set since the game last cleared the flag.
+  bool hasChanged() const { return changeStamp() > clearedAt_; }
+  void SetHasChanged(bool changed) { clearedAt_ = changed ? 0 : lastStamp_; }
+  // The newest stamp of any transform: while it stays the same, no pose anywhere changed.
+  static std::uint64_t latestChangeStamp() { return lastStamp_; }
 
  private:
   friend class GameObject;
@@ -79,8 +86,19 @@ class Transform {
   // One counter for every transform, so that a new parent's older changes still count.
   static inline std::uint64_t lastStamp_ = 0;
   void MarkChanged() { stamp_ = ++lastStamp_; }
+  // The world pose, worked out from the parent's when the change stamp has risen: reads
+  // far outnumber writes, and each read would otherwise walk up the whole hierarchy.
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    std::uint64_t stamp = 0;  // stamps start at 1, so a new cache is always stale
+  };
+  const WorldPose& World() const;
+  mutable WorldPose world_;
   GameObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
+  std::uint64_t clearedAt_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

@@ -435,6 +435,7 @@ void PhysicsWorld::Impl::ForgetBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyEntry& b) {
+  syncedThrough = 0;  // its entry is new or changed: compare it at the next sync
   btRigidBody* body = b.bt();
   if (b.inWorld) world->removeRigidBody(body);
   b.inWorld = false;
@@ -543,8 +544,12 @@ void PhysicsWorld::Impl::PushPose(BodyEntry& b, bool teleport) {
   world->updateSingleAabb(body);
 }
 
-// Only transforms set since the last comparison are compared: most colliders never move.
+// Only transforms set since the last comparison are compared: most colliders never move,
+// and queries in a row (the suspension rays of every car) find nothing set in between.
 void PhysicsWorld::Impl::SyncTransforms() {
+  const std::uint64_t latest = Transform::latestChangeStamp();
+  if (latest == syncedThrough) return;
+  syncedThrough = latest;
   for (auto& b : bodies) {
     if (!b->inWorld) continue;
     Transform& t = b->rb->transform();
@@ -799,43 +804,53 @@ void PhysicsWorld::Impl::EndPairsOf(long long id) {
 namespace {
 // Every behaviour on the collider's object and, for a collider under a body, on the
 // body's object: taken before any is called, so handlers may add components freely.
-std::vector<Ref<Behaviour>> Receivers(Collider& self) {
-  std::vector<Ref<Behaviour>> out;
+void Receivers(Collider& self, std::vector<Ref<Behaviour>>& out) {
+  out.clear();
   auto add = [&](GameObject& go) {
     for (const auto& comp : go.components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+      if (Behaviour* b = comp->AsBehaviour()) out.emplace_back(b);
   };
   add(self.gameObject());
   if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
-  return out;
 }
 
-void SendTrigger(Collider& self, Collider& other, int kind) {
-  for (auto& ref : Receivers(self)) {
-    Behaviour* b = ref.get();
-    if (!b) continue;
-    if (kind == 0)
-      b->OnTriggerEnter(other);
-    else if (kind == 1)
-      b->OnTriggerStay(other);
-    else
-      b->OnTriggerExit(other);
-  }
-}
-
-void SendCollision(Collider& self, const Collision& collision, int kind) {
-  for (auto& ref : Receivers(self)) {
-    Behaviour* b = ref.get();
-    if (!b) continue;
-    if (kind == 0)
-      b->OnCollisionEnter(collision);
-    else if (kind == 1)
-      b->OnCollisionStay(collision);
-    else
-      b->OnCollisionExit(collision);
-  }
+template <class Call>
+void SendTo(Collider& self, std::vector<Ref<Behaviour>>& receivers, Call call) {
+  Receivers(self, receivers);
+  for (auto& ref : receivers)
+    if (Behaviour* b = ref.get()) call(*b);
 }
 }  // namespace
+
+// The receivers' buffer is kept between calls; a handler that somehow dispatches again
+// finds it taken and uses a fresh one.
+void PhysicsWorld::Impl::SendTrigger(Collider& self, Collider& other, int kind) {
+  std::vector<Ref<Behaviour>> receivers = std::move(receiverScratch);
+  SendTo(self, receivers, [&](Behaviour& b) {
+    if (kind == 0)
+      b.OnTriggerEnter(other);
+    else if (kind == 1)
+      b.OnTriggerStay(other);
+    else
+      b.OnTriggerExit(other);
+  });
+  receivers.clear();
+  receiverScratch = std::move(receivers);
+}
+
+void PhysicsWorld::Impl::SendCollision(Collider& self, const Collision& collision, int kind) {
+  std::vector<Ref<Behaviour>> receivers = std::move(receiverScratch);
+  SendTo(self, receivers, [&](Behaviour& b) {
+    if (kind == 0)
+      b.OnCollisionEnter(collision);
+    else if (kind == 1)
+      b.OnCollisionStay(collision);
+    else
+      b.OnCollisionExit(collision);
+  });
+  receivers.clear();
+  receiverScratch = std::move(receivers);
+}
 
 void PhysicsWorld::Impl::Dispatch(PairRecord& rec, int kind) {
   Collider* a = rec.a.get();

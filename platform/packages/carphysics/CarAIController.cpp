@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/packages/carphysics/CarController.h"
+#include "platform/packages/carphysics/CarSteering.h"
 
 namespace {
 constexpr float kComfortableBraking = 4;  // m/s² the driver plans to brake with
@@ -50,32 +51,13 @@ void CarAIController::FixedUpdate() {
   float desired = 0;
   float steer = 0;
   if (Goal(goal)) {
-    Vector3 local = transform().InverseTransformPoint(goal);
-    float angle = std::atan2(local.x, local.z) * Mathf::Rad2Deg;
-    steer = Mathf::Clamp(angle / std::max(1.0f, car->steerAngle), -1.0f, 1.0f);
-    desired = maximumSpeed * Mathf::Lerp(1, cornerSlowdown, std::fabs(steer));
+    steer = CarSteering::SteerTowards(*car, transform(), goal);
+    desired = CarSteering::CornerSpeed(maximumSpeed, cornerSlowdown, steer);
     if (mode == Mode::FollowTarget) {
       // Slow down in time to halt `stopDistance` short of the target.
       float room = Vector3::Distance(transform().position(), goal) - stopDistance;
       desired = room <= 0 ? 0 : std::min(desired, 3.6f * std::sqrt(2 * kComfortableBraking * room));
     }
   }
-  float speed = car->speed();
-  car->steerInput = steer;
-  car->throttleInput = 0;
-  car->brakeInput = 0;
-  car->handbrakeInput = 0;
-  if (desired <= 0) {
-    // Stopping: brake while rolling, then hold on the handbrake so the gearbox stays forward.
-    if (speed > 3)
-      car->brakeInput = 1;
-    else
-      car->handbrakeInput = 1;
-  } else if (speed < desired - 2) {
-    car->throttleInput = Mathf::Clamp((desired - speed) / 10, 0.3f, 1.0f);
-  } else if (speed > desired + 5) {
-    car->brakeInput = Mathf::Clamp01((speed - desired) / 20);
-  } else {
-    car->throttleInput = 0.2f;
-  }
+  CarSteering::Drive(*car, steer, desired);
 }

@@ -21,6 +21,18 @@ void PanelAnimation::OutroThenHide(GameObject* panel) {
   });
 }
 
+void PanelAnimation::IntroThenHide(GameObject* panel) {
+  if (!panel) return;
+  PanelAnimation* animation = panel->GetComponent<PanelAnimation>();
+  if (!animation) {
+    panel->SetActive(false);
+    return;
+  }
+  animation->StartIntro([target = Ref<GameObject>(panel)] {
+    if (GameObject* go = target.get()) go->SetActive(false);
+  });
+}
+
 void PanelAnimation::Begin(Phase phase, std::function<void()> onComplete) {
   phase_ = phase;
   elapsed_ = 0;

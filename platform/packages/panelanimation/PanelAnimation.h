@@ -25,6 +25,9 @@ class PanelAnimation : public Behaviour {
   // Plays the panel's outro and then hides it; a hidden panel or one without the
   // animation is hidden at once.
   static void OutroThenHide(GameObject* panel);
+  // Plays the panel's intro and then hides it (a flash); a panel without the animation is
+  // hidden at once.
+  static void IntroThenHide(GameObject* panel);
 
   Phase phase() const { return phase_; }
   // 0 at the start of the running animation, 1 at its end (1 when idle).

@@ -200,6 +200,10 @@ Tween& Tween::SetUnscaledTime(bool unscaled) {
   if (state_) state_->unscaled = unscaled;
   return *this;
 }
+Tween& Tween::SetTimeScale(float scale) {
+  if (state_) state_->timeScale = std::max(0.0f, scale);
+  return *this;
+}
 Tween& Tween::SetTarget(const Object* target) {
   if (state_) state_->BindTarget(target);
   return *this;
@@ -221,6 +225,7 @@ bool Tween::IsActive() const { return state_ && !state_->killed && !state_->Targ
 bool Tween::IsPlaying() const { return IsActive() && !state_->paused; }
 bool Tween::IsComplete() const { return state_ && state_->completed; }
 float Tween::Duration() const { return state_ ? state_->duration : 0; }
+float Tween::Elapsed() const { return state_ ? static_cast<float>(state_->elapsed) : 0; }
 
 Sequence::Sequence() {
   state_ = std::make_shared<SequenceState>();
@@ -272,7 +277,7 @@ void TweenRunner::FrameUpdate() {
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<TweenState> t = tweens_[i];
-    if (t->Step(t->unscaled ? clock.unscaledDeltaTime : clock.deltaTime)) tweens_[i] = nullptr;
+    if (t->Step((t->unscaled ? clock.unscaledDeltaTime : clock.deltaTime) * t->timeScale)) tweens_[i] = nullptr;
   }
   std::erase(tweens_, nullptr);
 }

@@ -35,6 +35,8 @@ class Tween {
   // `loops` -1 repeats for ever.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetUnscaledTime(bool unscaled = true);
+  // Runs the tween `scale` times as fast as its clock (0 holds it where it stands).
+  Tween& SetTimeScale(float scale);
   // Ends the tween quietly when `target` is destroyed; also what Kill(target) and friends match.
   Tween& SetTarget(const Object* target);
   Tween& OnComplete(std::function<void()> callback);
@@ -50,6 +52,8 @@ class Tween {
   bool IsComplete() const;  // reached its end (by time or Complete)
   // Seconds of one loop, without the delay.
   float Duration() const;
+  // Seconds run after the delay, over all loops.
+  float Elapsed() const;
 
   explicit operator bool() const { return state_ != nullptr; }
 

@@ -18,6 +18,7 @@ class TweenState {
   int loops = 1;  // -1: for ever
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
+  float timeScale = 1;
   bool paused = false;
   bool killed = false;
   bool completed = false;

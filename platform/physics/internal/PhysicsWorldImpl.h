@@ -134,6 +134,7 @@ struct PhysicsWorld::Impl {
   // ---- stepping
   void Step(float dt);
   void SyncTransforms();
+  std::uint64_t syncedThrough = 0;  // the newest transform stamp when last synced
   void SimulateWheels(float dt);
   // Buffers of the wheel step, kept so that a step allocates nothing.
   std::vector<WheelCollider*> wheelScratch;
@@ -179,6 +180,9 @@ struct PhysicsWorld::Impl {
   // ---- callbacks
   void RaiseCallbacks();
   void Dispatch(physics_detail::PairRecord& pair, int kind);  // 0 enter, 1 stay, 2 exit
+  void SendTrigger(Collider& self, Collider& other, int kind);
+  void SendCollision(Collider& self, const Collision& collision, int kind);
+  std::vector<Ref<Behaviour>> receiverScratch;
   // The pairs of a collider leaving the world end with their exits at the next dispatch,
   // never in the middle of the code that disabled it; a side destroyed by then hears nothing.
   void EndPairsOf(long long colliderId);

@@ -1,5 +1,8 @@
-// The memory-chosen far plane, the zoom's bounds, the one-second rotator and the follower.
+// The memory-chosen far plane, per-layer cull distances, the zoom's bounds, the follow, orbit
+// and button-driven cameras, the one-second rotator and the follower.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/frame/CameraComponents.h"
 #include "platform/engine/GameObject.h"
@@ -103,6 +106,153 @@ TEST_F(EngineTest, FollowerKeepsItsOffsetToTheTarget) {
   EXPECT_TRUE(follower->enable);
   EXPECT_EQ(follower->transform().position().x, 14);
   EXPECT_EQ(follower->transform().position().y, 5);
+}
+
+TEST_F(EngineTest, ClippingGivesItsCameraTheLayerDistancesAndLogsWithoutOne) {
+  Ref<Camera> cam;
+  Boot([&] {
+    GameObject* go = GameObject::Create("maincam");
+    cam = go->AddComponent<Camera>();
+    auto* clip = go->AddComponent<CameraClipping>();
+    clip->layerClipDistances[10] = {"Pedestrians", 120};
+    clip->layerClipDistances[31] = {"Far", 50};
+    auto* shortTable = GameObject::Create("short")->AddComponent<CameraClipping>();
+    shortTable->layerClipDistances.resize(3);
+  });
+  Frames(1);
+  EXPECT_EQ(cam->layerCullDistances[10], 120);
+  EXPECT_EQ(cam->layerCullDistances[31], 50);
+  EXPECT_EQ(cam->layerCullDistances[0], 0);
+  EXPECT_EQ(cam->CullDistance(0), cam->farClipPlane);
+  EXPECT_TRUE(Logged("CameraClipping on short has no camera."));
+}
+
+TEST_F(EngineTest, ClippingResetSetsEveryLayerToTheDefault) {
+  Ref<CameraClipping> clip;
+  Boot([&] { clip = GameObject::Create("cam")->AddComponent<CameraClipping>(); });
+  clip->defaultClipDistance = 200;
+  clip->layerClipDistances[4].clipDistance = 30;
+  clip->ResetDefaults();
+  for (const LayerClipDistance& entry : clip->layerClipDistances) EXPECT_EQ(entry.clipDistance, 200);
+}
+
+struct PaceCase {
+  const char* name;
+  float maximumDistance;
+  bool moves;
+};
+class AnimationCameraPace : public EngineTest, public ::testing::WithParamInterface<PaceCase> {};
+
+TEST_P(AnimationCameraPace, ClosesInOnTheGroundPlaneOrStaysWithoutADistance) {
+  Ref<GameObject> camera, player;
+  Boot([&] {
+    player = GameObject::Create("player");
+    player->transform().SetPosition({20, 0, 10});
+    camera = GameObject::Create("camera");
+    camera->transform().SetPosition({0, 8, 0});
+    auto* follow = camera->AddComponent<CameraController_Animation>();
+    follow->player = player;
+    follow->maximumDistance = GetParam().maximumDistance;
+  });
+  Seconds(5);
+  Vector3 at = camera->transform().position();
+  EXPECT_EQ(at.y, 8);
+  if (GetParam().moves) {
+    EXPECT_NEAR(at.x, 15, 0.1f);  // the player's x plus the offset of -5
+    EXPECT_NEAR(at.z, 10, 0.1f);
+  } else {
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.z, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, AnimationCameraPace,
+                         ::testing::Values(PaceCase{"Two", 2, true}, PaceCase{"Zero", 0, false},
+                                           PaceCase{"Negative", -1, false}),
+                         [](const ::testing::TestParamInfo<PaceCase>& p) { return std::string(p.param.name); });
+
+TEST_F(EngineTest, FollowRotateTakesTheOffsetInTheTargetsSpaceAndFacesIt) {
+  Ref<GameObject> camera, car;
+  Ref<CameraFollowRotate> follow;
+  Boot([&] {
+    car = GameObject::Create("car");
+    car->transform().SetPosition({10, 0, 0});
+    car->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    camera = GameObject::Create("camera");
+    follow = camera->AddComponent<CameraFollowRotate>();
+    follow->target = car;
+    follow->offsetPosition = {0, 2, -5};
+  });
+  Frames(1);
+  Vector3 at = camera->transform().position();
+  EXPECT_NEAR(at.x, 5, 1e-4f);  // behind the car, which faces world right
+  EXPECT_NEAR(at.y, 2, 1e-4f);
+  EXPECT_NEAR(camera->transform().forward().x, 5 / std::sqrt(29.0f), 1e-4f);
+
+  follow->offsetPositionSpace = CameraFollowRotate::Space::World;
+  follow->lookAt = false;
+  Frames(1);
+  at = camera->transform().position();
+  EXPECT_NEAR(at.x, 10, 1e-4f);
+  EXPECT_NEAR(at.z, -5, 1e-4f);
+  EXPECT_EQ(camera->transform().rotation(), car->transform().rotation());
+
+  Object::Destroy(car.get());
+  Frames(2);
+  EXPECT_GE(engine->log().Count("Missing target ref !"), 1);
+}
+
+TEST_F(EngineTest, OrbitCameraTurnsAboutTheTargetOnlyWhileDragged) {
+  Ref<GameObject> camera;
+  Boot([&] {
+    GameObject* car = GameObject::Create("car");
+    camera = GameObject::Create("camera");
+    camera->transform().SetPosition({0, 2, -10});
+    auto* orbit = camera->AddComponent<CameraScript>();
+    orbit->RotateTarget = car;
+  });
+  InputState& input = engine->Subsystem<InputState>();
+  input.touchSupported = false;
+  input.SetMousePosition({500, 500});
+  Frames(1);
+  input.SetMousePosition({600, 500});  // moved without the button: no orbit
+  Frames(1);
+  EXPECT_NEAR(camera->transform().position().z, -10, 1e-4f);
+  input.SetMouseButton(0, true);
+  Frames(1);
+  input.SetMousePosition({700, 500});  // 100 px: "Mouse X" 10, times 5 degrees
+  Frames(1);
+  Vector3 at = camera->transform().position();
+  EXPECT_NEAR(std::sqrt(at.x * at.x + at.z * at.z), 10, 1e-3f);
+  EXPECT_NEAR(at.y, 2, 1e-4f);
+  EXPECT_NEAR(Vector3::Angle({at.x, 0, at.z}, {0, 0, -1}), 50, 0.1f);
+  input.SetMouseButton(0, false);
+  Frames(1);
+  input.SetMousePosition({900, 500});
+  Frames(1);
+  EXPECT_NEAR(Vector3::Angle({camera->transform().position().x, 0, camera->transform().position().z}, {0, 0, -1}),
+              50, 0.1f);
+}
+
+TEST_F(EngineTest, ButtonCameraMovesAlongItsOwnAxesForEachFlag) {
+  Ref<cammove1> mover;
+  Boot([&] {
+    GameObject* go = GameObject::Create("cam");
+    go->transform().SetRotation(Quaternion::Euler(0, 90, 0));  // its forward is world right
+    mover = go->AddComponent<cammove1>();
+    mover->speed = 2;
+  });
+  mover->forward = true;
+  mover->up = true;
+  Seconds(1);
+  Vector3 at = mover->transform().position();
+  EXPECT_NEAR(at.x, 2, 0.05f);
+  EXPECT_NEAR(at.y, 2, 0.05f);
+  EXPECT_NEAR(at.z, 0, 1e-4f);
+  mover->back = true;  // cancels forward
+  mover->up = false;
+  Seconds(1);
+  EXPECT_NEAR(mover->transform().position().x, at.x, 1e-3f);
 }
 
 }  // namespace

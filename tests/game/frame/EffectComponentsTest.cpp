@@ -1,4 +1,5 @@
-// The image fades, the arrow hint, the self-removing effect and the swipe slider.
+// The image fades, the arrow hint and strip, flipping sprites, the self-removing effects,
+// the swipe slider and the face that turns to the camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +7,12 @@
 #include "game/frame/EffectComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "platform/media/Material.h"
+#include "platform/media/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
+#include "tests/platform/physics/PhysicsTestWorld.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -120,4 +125,117 @@ INSTANTIATE_TEST_SUITE_P(Pixels, SwipeThreshold,
                                            SwipeCase{"Left101ClampsToZero", -101, true}),
                          [](const ::testing::TestParamInfo<SwipeCase>& p) { return std::string(p.param.name); });
 
+class AlphaReducingTest : public EngineTest {
+ protected:
+  Ref<GameObject> panel;
+  Ref<Image> image;
+  void Make(AlphaReducing::Type type, float startAlpha) {
+    Boot([&] {
+      panel = GameObject::Create("flash");
+      image = panel->AddComponent<Image>();
+      image->color.a = startAlpha;
+      auto* fade = panel->AddComponent<AlphaReducing>();
+      fade->type = type;
+      fade->alphaReduce = 2;
+      fade->myImage = image;
+    });
+  }
+  int Lines(const std::string& text) const { return engine->log().Count(text); }
+};
+
+TEST_F(AlphaReducingTest, FadeOutHidesAtZeroAndResetsTheAlpha) {
+  Make(AlphaReducing::Type::FadeOut, 1);
+  Seconds(0.4);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_NEAR(image->color.a, 0.2f, 0.05f);
+  Seconds(0.2);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(image->color.a, 1);
+}
+
+TEST_F(AlphaReducingTest, FadeInHidesAtOneAndResetsTheAlpha) {
+  Make(AlphaReducing::Type::FadeIn, 0);
+  Seconds(0.6);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FLOAT_EQ(image->color.a, 0);
+}
+
+TEST_F(AlphaReducingTest, PingPongsForEverAndSaysWhichWayEveryFrame) {
+  Make(AlphaReducing::Type::FadeInOut, 0);
+  Seconds(0.45);  // rising
+  EXPECT_GT(Lines("Ping"), 20);
+  EXPECT_EQ(Lines("Pong"), 0);
+  Seconds(0.3);  // over the top and falling
+  EXPECT_GT(Lines("Pong"), 10);
+  EXPECT_LT(image->color.a, 1);
+  Seconds(10);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_GE(image->color.a, 0);
+  EXPECT_LE(image->color.a, 1);
+}
+
+TEST_F(EngineTest, ArrowStripScrollsItsTextureWithTime) {
+  Material* strip = Material::Shared("strip");
+  strip->SetTextureOffset("_MainTex", {3, 3});
+  Boot([&] { GameObject::Create("ArrowStrip")->AddComponent<ArrowMovement>()->material = strip; });
+  Frames(1);
+  Seconds(2);
+  Vector2 offset = strip->GetTextureOffset("_MainTex");
+  EXPECT_NEAR(offset.x, -Time::time() * 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(offset.y, 0);
+}
+
+TEST_F(EngineTest, SpriteFlipsOnlyOnTheAxesItsDirectionNames) {
+  Ref<SpriteRenderer> sprite;
+  Boot([&] {
+    GameObject* go = GameObject::Create("splash");
+    sprite = go->AddComponent<SpriteRenderer>();
+    auto* flip = go->AddComponent<SpriteFlipping>();
+    flip->sprite = sprite;
+    flip->direction = {1, 0.5f};
+  });
+  std::vector<bool> seen;
+  Seconds(0.14);  // the first flip comes 0.1 s after the start, then one every 0.05 s
+  for (int i = 0; i < 4; ++i) {
+    seen.push_back(sprite->flipX);
+    EXPECT_FALSE(sprite->flipY);
+    Seconds(0.05);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+}
+
+class BlastEffectTest : public PhysicsTest {};
+
+TEST_F(BlastEffectTest, GoesWhenThePlayerHitsItAndStaysForAnythingElse) {
+  Ref<GameObject> blastHitByPlayer, blastHitByBall;
+  Boot([&] {
+    Ground();
+    blastHitByPlayer = Box("Blast", {0, 0.5f, 0}, {1, 1, 1});
+    blastHitByPlayer->AddComponent<BlastEffect>();
+    blastHitByBall = Box("Blast", {10, 0.5f, 0}, {1, 1, 1});
+    blastHitByBall->AddComponent<BlastEffect>();
+    Ball("Car", {0, 3, 0})->gameObject().SetTag("Player");
+    Ball("Ball", {10, 3, 0});
+  });
+  Seconds(2);
+  EXPECT_FALSE(blastHitByPlayer);
+  EXPECT_TRUE(blastHitByBall);
+}
+
+TEST_F(EngineTest, FaceTurnsToTheMainCameraAndWaitsWithoutOne) {
+  Ref<GameObject> face, cam;
+  Boot([&] {
+    face = GameObject::Create("label");
+    face->AddComponent<CamLookAt>();
+  });
+  Frames(2);  // no camera yet: nothing to face
+  EXPECT_EQ(face->transform().rotation(), Quaternion::identity());
+  cam = GameObject::Create("Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({10, 0, 0});
+  Frames(1);
+  Vector3 f = face->transform().forward();
+  EXPECT_NEAR(f.x, 1, 1e-4f);
+  EXPECT_NEAR(f.z, 0, 1e-4f);
+}
 }  // namespace

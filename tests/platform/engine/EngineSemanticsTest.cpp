@@ -525,6 +525,7 @@ class OrderProbe : public Behaviour {
   void FixedUpdate() override { rec->Add("FixedUpdate"); }
   void Update() override { rec->Add("Update"); }
   void LateUpdate() override { rec->Add("LateUpdate"); }
+  void OnGUI() override { rec->Add("OnGUI"); }
   Routine Frame() {
     for (;;) {
       co_await NextFrame{};
@@ -540,7 +541,7 @@ class OrderProbe : public Behaviour {
   OrderProbe() { Callable("Call", [this] { rec->Add("delayed"); }); }
 };
 
-TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenEndOfFrame) {
+TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenGuiThenEndOfFrame) {
   CallRecord rec;
   OrderProbe* probe = nullptr;
   Boot([&] {
@@ -554,7 +555,7 @@ TEST_F(EngineTest, FrameOrderIsPhysicsThenUpdateThenRoutinesThenLateUpdateThenEn
   rec.calls.clear();
   Frames(1, 0.02);
   EXPECT_EQ(rec.calls, (std::vector<std::string>{"FixedUpdate", "Update", "routine", "delayed", "LateUpdate",
-                                                 "end-of-frame"}));
+                                                 "OnGUI", "end-of-frame"}));
 }
 
 // Classes that define one frame hook each, or none.

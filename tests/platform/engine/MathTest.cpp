@@ -1,4 +1,4 @@
-// The smoothing and angle helpers the cameras use.
+// The smoothing, angle, wrap and ping-pong helpers the cameras and props use.
 #include <gtest/gtest.h>
 
 #include "platform/engine/Math.h"
@@ -37,5 +37,32 @@ TEST(VectorAngle, IsInDegreesFromZeroToHalfATurn) {
   EXPECT_NEAR(Vector3::Angle(Vector3::right(), Vector3::left() * 3), 180, 1e-3f);
   EXPECT_NEAR(Vector3::Angle({1, 1, 0}, Vector3::right()), 45, 1e-4f);
   EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::zero(), Vector3::up()), 0);
+}
+}  // namespace
+
+namespace {
+struct PingPongCase {
+  const char* name;
+  float t, length, expected;
+};
+class PingPongTable : public ::testing::TestWithParam<PingPongCase> {};
+
+TEST_P(PingPongTable, GoesBackAndForthBetweenZeroAndTheLength) {
+  EXPECT_NEAR(Mathf::PingPong(GetParam().t, GetParam().length), GetParam().expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PingPongTable,
+                         ::testing::Values(PingPongCase{"Start", 0, 2, 0}, PingPongCase{"Rising", 1.5f, 2, 1.5f},
+                                           PingPongCase{"AtTheTop", 2, 2, 2}, PingPongCase{"Falling", 3, 2, 1},
+                                           PingPongCase{"BackAtZero", 4, 2, 0}, PingPongCase{"NextSwing", 5, 2, 1},
+                                           PingPongCase{"NegativeTime", -1, 2, 1},
+                                           PingPongCase{"ZeroLength", 3, 0, 0},
+                                           PingPongCase{"NegativeLength", 3, -2, 0}),
+                         [](const ::testing::TestParamInfo<PingPongCase>& p) { return std::string(p.param.name); });
+
+TEST(Repeat, WrapsIntoTheLength) {
+  EXPECT_NEAR(Mathf::Repeat(7, 3), 1, 1e-5f);
+  EXPECT_NEAR(Mathf::Repeat(-1, 3), 2, 1e-5f);
+  EXPECT_FLOAT_EQ(Mathf::Repeat(5, 0), 0);
 }
 }  // namespace

@@ -30,4 +30,16 @@ TEST_F(ResourcesTest, AnUnknownPathIsLoggedAndLoadsNothing) {
   EXPECT_TRUE(Logged("Resource not found: chipstack"));
 }
 
+TEST_F(ResourcesTest, TextsOfTheResourcesFolderAreBuiltInAndScenesCanChangeThem) {
+  Boot();
+  std::optional<std::string> names = Resources::LoadText("RacerNames");
+  ASSERT_TRUE(names);
+  EXPECT_NE(names->find('\n'), std::string::npos);
+  Resources::AddText("Notes", "a\nb");
+  EXPECT_EQ(Resources::LoadText("Notes"), "a\nb");
+  Resources::RemoveText("Notes");
+  EXPECT_FALSE(Resources::LoadText("Notes"));
+  EXPECT_TRUE(Logged("Resource not found: Notes"));
+}
+
 }  // namespace

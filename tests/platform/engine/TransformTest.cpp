@@ -45,4 +45,29 @@ TEST(MathTest, EulerAnglesRoundTrip) {
   ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward(), {1, 0, 0});
 }
 
+TEST_F(EngineTest, RotateAroundMovesAndTurnsAboutAWorldAxis) {
+  Boot();
+  GameObject* cam = GameObject::Create("Cam");
+  cam->transform().SetPosition({10, 2, 0});
+  cam->transform().RotateAround({5, 0, 0}, Vector3::up(), 90);
+  ExpectNear(cam->transform().position(), {5, 2, -5});
+  ExpectNear(cam->transform().forward(), {1, 0, 0});  // forward (0, 0, 1) turned a quarter about up
+}
+
+TEST_F(EngineTest, HasChangedRisesWithTheTransformOrAParentUntilCleared) {
+  Boot();
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", &parent->transform());
+  EXPECT_TRUE(child->transform().hasChanged());  // new transforms count as changed
+  child->transform().SetHasChanged(false);
+  parent->transform().SetHasChanged(false);
+  EXPECT_FALSE(child->transform().hasChanged());
+  parent->transform().SetPosition({1, 0, 0});
+  EXPECT_TRUE(child->transform().hasChanged());
+  child->transform().SetHasChanged(false);
+  EXPECT_FALSE(child->transform().hasChanged());
+  EXPECT_TRUE(parent->transform().hasChanged());  // each keeps its own flag
+  child->transform().SetHasChanged(true);
+  EXPECT_TRUE(child->transform().hasChanged());
+}
 }  // namespace
