@@ -17,6 +17,7 @@
 #include "app/Runner.h"
 #include "app/StoreCommands.h"
 #include "app/UiCommands.h"
+#include "app/ViewCommands.h"
 #include "app/WorldCommands.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Format.h"
@@ -278,6 +279,7 @@ ScenarioPlayer::ScenarioPlayer(Game& game) : game_(game) {
   AddPointerCommands(*this);
   AddArcadeCommands(*this);
   AddStoreCommands(*this);
+  AddViewCommands(*this);
 }
 
 void ScenarioPlayer::AddCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
@@ -366,6 +368,7 @@ ScenarioPlayer::Result ScenarioPlayer::PlayStream(std::istream& in, const std::s
       err << sourceName << ":" << number << ": " << Readable(failure) << '\n';
       return Result::Failed;
     }
+    if (game_.closed()) return Result::Stopped;
   }
   if (!anyCommand) {
     err << sourceName << ": the scenario has no command lines\n";

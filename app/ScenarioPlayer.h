@@ -26,7 +26,8 @@ class ScenarioPlayer {
   static constexpr double kMaxWaitSeconds = 86400;
   static constexpr size_t kMaxLineBytes = 4096;
 
-  enum class Result { Passed, Failed, Unusable };
+  // Stopped: the player closed the window before the end.
+  enum class Result { Passed, Failed, Unusable, Stopped };
 
   explicit ScenarioPlayer(Game& game);
 

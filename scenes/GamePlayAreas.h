@@ -8,6 +8,7 @@
 #include "game/world/GamePlayManager.h"
 #include "game/world/StreetPeople.h"
 #include "platform/packages/carphysics/CarBuilder.h"
+#include "platform/media/Renderer.h"
 #include "platform/physics/Collider.h"
 #include "scenes/PlayerCarTable.h"
 #include "scenes/SceneBuilding.h"
@@ -42,6 +43,8 @@ inline GameObject* Box(const std::string& name, GameObject* parent, Vector3 posi
   auto* box = go->AddComponent<BoxCollider>();
   box->SetSize(size);
   box->SetIsTrigger(trigger);
+  // Solid boxes are seen (drawn as their collider); trigger volumes are not.
+  if (!trigger) go->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared("Concrete", {0.7f, 0.69f, 0.66f})};
   return go;
 }
 

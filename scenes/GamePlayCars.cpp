@@ -78,8 +78,16 @@ std::vector<Ref<GameObject>> Models(GameObject* parent, const std::string& name,
 
 GameObject* CarLook(GameObject& root, const PlayerCarDesign& d, bool gamePlayCar) {
   GameObject* body = build::Object("body", &root);
-  body->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared(BodyMaterialName(d), d.paint)};
-  build::Object("glass", &root)->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared(kGlassMaterial)};
+  auto* paint = body->AddComponent<MeshRenderer>();
+  paint->sharedMaterials = {Material::Shared(BodyMaterialName(d), d.paint)};
+  // A lower body over the chassis and a glass cabin on it.
+  const Vector3 size = d.tuning.bodySize;
+  const float bottom = d.tuning.bodyBottom;
+  paint->shape = RenderShape::Primitive(RenderShape::Kind::Box, {size.x, size.y * 0.55f, size.z}, {0, bottom + size.y * 0.275f, 0});
+  auto* glass = build::Object("glass", &root)->AddComponent<MeshRenderer>();
+  glass->sharedMaterials = {Material::Shared(kGlassMaterial, {0.2f, 0.26f, 0.32f})};
+  glass->shape = RenderShape::Primitive(RenderShape::Kind::Box, {size.x * 0.85f, size.y * 0.45f, size.z * 0.5f},
+                                        {0, bottom + size.y * 0.775f, -size.z * 0.05f});
   build::Object("neon", &root)->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared(kNeonMaterial)};
   GameObject* parts = build::Object("parts", &root);
 

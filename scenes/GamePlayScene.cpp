@@ -31,12 +31,14 @@ namespace {
 using namespace gameplay;
 
 void Cameras(Hub& hub) {
-  GameObject* main = build::Object("Main Camera");
-  main->SetTag("MainCamera");
-  hub.maincam = main->AddComponent<Camera>();
   GameObject* rig = build::Object("carCamera");
   hub.carCamera = rig->AddComponent<CarCamera>();
   build::Object("CarCameraView", rig)->AddComponent<Camera>()->fieldOfView = 55;
+  // The scene's main camera rides with the chase rig, so the player sees the car.
+  GameObject* main = build::Object("Main Camera", rig);
+  main->SetTag("MainCamera");
+  hub.maincam = main->AddComponent<Camera>();
+  hub.maincam->fieldOfView = 55;
 }
 
 // The character on foot, with its camera, found by the tag "Player".

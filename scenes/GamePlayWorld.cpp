@@ -25,10 +25,18 @@ void Ground(GameObject* world) {
   Box("MapEdgeSouth", edge, {0, 2, -398}, {800, 4, 4});
   Box("MapEdgeEast", edge, {398, 2, 0}, {4, 4, 800});
   Box("MapEdgeWest", edge, {-398, 2, 0}, {4, 4, 800});
+  for (const char* piece : {"Ground", "GroundEastSouth", "GroundEastNorth"})
+    world->transform().Find(piece)->gameObject().GetComponent<MeshRenderer>()->sharedMaterials = {
+        Material::Shared("Pavement", {0.55f, 0.6f, 0.5f})};
   GameObject* roads = build::Object("Roads", world);
+  Material* asphalt = Material::Shared("Asphalt", {0.22f, 0.22f, 0.24f});
   for (int i = -2; i <= 2; ++i) {
-    Marker("RoadNorthSouth" + std::to_string(i), roads, {i * 100.0f, 0, 0});
-    Marker("RoadEastWest" + std::to_string(i), roads, {0, 0, i * 100.0f});
+    auto* northSouth = Marker("RoadNorthSouth" + std::to_string(i), roads, {i * 100.0f, 0, 0})->AddComponent<MeshRenderer>();
+    northSouth->shape = RenderShape::Primitive(RenderShape::Kind::Plane, {12, 0, 796}, {0, 0.02f, 0});
+    northSouth->sharedMaterials = {asphalt};
+    auto* eastWest = Marker("RoadEastWest" + std::to_string(i), roads, {0, 0, i * 100.0f})->AddComponent<MeshRenderer>();
+    eastWest->shape = RenderShape::Primitive(RenderShape::Kind::Plane, {796, 0, 12}, {0, 0.03f, 0});
+    eastWest->sharedMaterials = {asphalt};
   }
   GameObject* buildings = build::Object("Buildings", world);
   int n = 0;

@@ -59,7 +59,8 @@ inline Button* SwitchButton(const std::string& name, GameObject* parent, GameObj
 // Gives every button, toggle and slider under `canvas` that has no rectangle yet one of
 // its own, so that none overlaps another: each screen (a child of the canvas that holds
 // some) gets a band of the canvas between `bottom` and `top` (fractions of its height),
-// in building order from the top, and its controls share that band side by side.
+// in building order from the top, and its controls share that band side by side (its
+// lower part when the screen also holds labels, which are read above them).
 // Screens and controls placed by hand (with a rectangle of their own) are left as they are.
 inline void LayOutControls(GameObject* canvas, float bottom = 0, float top = 1) {
   std::vector<std::pair<GameObject*, std::vector<GameObject*>>> screens;
@@ -80,10 +81,17 @@ inline void LayOutControls(GameObject* canvas, float bottom = 0, float top = 1) 
       continue;
     }
     screen->AddComponent<RectTransform>()->Stretch({0, y0}, {1, y1});
+    // Labels and pictures of the screen itself keep the upper part of a tall band to be
+    // read in.
+    bool labelled = false;
+    for (Transform* part : screen->transform().children())
+      labelled = labelled || (part->gameObject().GetComponent<Graphic>() && !part->gameObject().GetComponent<Selectable>() &&
+                              !part->gameObject().GetComponent<RectTransform>());
+    float controlsTop = labelled && band >= 0.25f ? 0.4f : 1;
     float width = 1.0f / static_cast<float>(controls.size());
     for (size_t k = 0; k < controls.size(); ++k) {
       float x0 = width * static_cast<float>(k);
-      controls[k]->AddComponent<RectTransform>()->Stretch({x0, 0}, {x0 + width, 1}, 4);
+      controls[k]->AddComponent<RectTransform>()->Stretch({x0, 0}, {x0 + width, controlsTop}, 4);
       if (!controls[k]->GetComponent<Graphic>()) controls[k]->AddComponent<Image>();
     }
   }

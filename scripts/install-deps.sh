@@ -10,6 +10,9 @@ packages=(
   libbullet-dev
   uuid-dev
   librecast-dev
+  # The window: SDL2 and OpenGL (Mesa's software renderer when there is no GPU), a font,
+  # stb's font rasteriser and PNG writer, and a virtual X display for the window's tests.
+  libsdl2-dev libgl-dev libgl1-mesa-dri fonts-dejavu-core libstb-dev xvfb xauth
 )
 
 missing=()

@@ -1,8 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the game: the headless runner on its default
-# tour, or with the runner options given (see --help).
+# Installs what is missing, builds, and runs the game: in a window when there is a display
+# (DISPLAY or WAYLAND_DISPLAY), else the headless runner on its default tour; with the
+# runner options given (see --help). `--window` asks for the window, `--headless` for the
+# headless runner, whatever the display.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 dir="$("$root/scripts/build.sh" release)"
-exec "$dir/app/citydrive" "$@"
+args=()
+mode=""
+for a in "$@"; do
+  case "$a" in
+    --headless) mode=headless ;;
+    --window) mode=window ;;
+    *) args+=("$a") ;;
+  esac
+done
+if [ -z "$mode" ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    mode=window
+  else
+    mode=headless
+    echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set): playing the headless tour instead of opening a window."
+  fi
+fi
+[ "$mode" = window ] && args=(--window "${args[@]}")
+exec "$dir/app/citydrive" "${args[@]}"

@@ -26,6 +26,8 @@ struct DeviceState {
   std::string identifier = "com.citydrive.game";
   std::string deviceUniqueIdentifier = "0123456789abcdef";  // Android's "android_id"
   std::string persistentDataPath = "/data/citydrive/files";
+  // Application.Quit was called: a player's window closes; headless runs go on.
+  bool quitRequested = false;
   // The device's local clock when the engine started, in seconds since 1970 (fixed, so
   // that runs repeat): 2026-01-01 09:00:00. It runs on with unscaled time.
   long long localTimeAtStart = 1767258000;
@@ -42,6 +44,7 @@ class Application {
   static void SetTargetFrameRate(int fps);
   // Headless: written to the log as "[browser] open URL".
   static void OpenURL(const std::string& url);
+  // Logged as "[app] quit"; the player's window closes.
   static void Quit();
 };
 

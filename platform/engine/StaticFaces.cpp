@@ -31,7 +31,10 @@ const std::string& Application::persistentDataPath() { return E().device().persi
 int Application::targetFrameRate() { return E().device().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { E().device().targetFrameRate = fps; }
 void Application::OpenURL(const std::string& url) { Debug::Log("[browser] open " + url); }
-void Application::Quit() { Debug::Log("[app] quit"); }
+void Application::Quit() {
+  Debug::Log("[app] quit");
+  E().device().quitRequested = true;
+}
 
 double DeviceClock::Now() { return E().device().clockAtStart + C().unscaledTime; }
 void DeviceClock::Set(double secondsSince1970) { E().device().clockAtStart = secondsSince1970 - C().unscaledTime; }

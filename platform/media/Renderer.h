@@ -10,8 +10,28 @@
 
 struct Mesh;
 
+// What a renderer draws, in its object's own units around `center`: a primitive or a
+// triangle mesh. `size` is the box's edges, the sphere's, capsule's or cylinder's
+// diameter (x) and height (y, along the object's up axis), the plane's width (x) by
+// depth (z). Without a shape a renderer draws its object's collider, if it has one.
+struct RenderShape {
+  enum class Kind { None, Box, Sphere, Capsule, Cylinder, Plane, Mesh };
+  Kind kind = Kind::None;
+  Vector3 size = Vector3::one();
+  Vector3 center;
+  std::shared_ptr<const Mesh> mesh;
+
+  static RenderShape Primitive(Kind kind, Vector3 size, Vector3 center = Vector3::zero()) {
+    return RenderShape{kind, size, center, nullptr};
+  }
+  static RenderShape Triangles(std::shared_ptr<const Mesh> mesh) {
+    return RenderShape{Kind::Mesh, Vector3::one(), Vector3::zero(), std::move(mesh)};
+  }
+};
+
 class Renderer : public Behaviour {
  public:
+  RenderShape shape;
   // What it covers in the world, as the scene places it.
   Bounds bounds;
   // Assets that live as long as the engine; empty slots are allowed.

@@ -208,6 +208,8 @@ TEST(RunnerOptionsTest, ParseOrRefuse) {
            {{"--store", ""}, ParseResult::Bad},
            {{"--store", "/dev/null"}, ParseResult::Bad},
            {{"--store", "/tmp"}, ParseResult::Bad},
+           {{"--window", "--size", "800x600", "--scene", "GamePlay"}, ParseResult::Run},
+           {{"--size"}, ParseResult::Bad},
        }) {
     std::vector<char*> argv{const_cast<char*>("citydrive")};
     for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
@@ -215,6 +217,38 @@ TEST(RunnerOptionsTest, ParseOrRefuse) {
     std::ostringstream err;
     EXPECT_EQ(ParseOptions(static_cast<int>(argv.size()), argv.data(), options, err), c.result) << c.args[0];
   }
+}
+
+TEST(RunnerOptionsTest, AWindowSizeIsWholePixelsWideByHigh) {
+  struct SizeCase {
+    const char* text;
+    bool good;
+    int width, height;
+  };
+  for (const SizeCase& c : std::vector<SizeCase>{{"1280x720", true, 1280, 720},
+                                                 {"1x1", true, 1, 1},
+                                                 {"16384x16384", true, 16384, 16384},
+                                                 {"0x720", false, 0, 0},
+                                                 {"1280x0", false, 0, 0},
+                                                 {"16385x10", false, 0, 0},
+                                                 {"-5x10", false, 0, 0},
+                                                 {"+5x10", false, 0, 0},
+                                                 {"1280", false, 0, 0},
+                                                 {"1280x", false, 0, 0},
+                                                 {"1280x720x2", false, 0, 0},
+                                                 {"wide", false, 0, 0},
+                                                 {"", false, 0, 0}}) {
+    int w = -1, h = -1;
+    EXPECT_EQ(ParseWindowSize(c.text, w, h), c.good) << c.text;
+    if (c.good) EXPECT_EQ(std::pair(w, h), std::pair(c.width, c.height)) << c.text;
+    else EXPECT_EQ(std::pair(w, h), std::pair(-1, -1)) << c.text;  // left as it was
+  }
+  RunnerOptions options;
+  std::vector<char*> argv{const_cast<char*>("citydrive"), const_cast<char*>("--window")};
+  std::ostringstream err;
+  ASSERT_EQ(ParseOptions(2, argv.data(), options, err), ParseResult::Run);
+  EXPECT_TRUE(options.realtime);  // a person watches the window
+  EXPECT_EQ(std::pair(options.windowWidth, options.windowHeight), std::pair(1280, 720));
 }
 
 TEST(RunnerOptionsTest, TheDefaultStoreLivesUnderTheUsersDataDirectory) {

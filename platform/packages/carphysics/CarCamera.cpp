@@ -10,9 +10,13 @@
 void CarCamera::SetTarget(CarController* car) {
   playerCar = car;
   placed_ = false;
+  told_ = true;
 }
 
-void CarCamera::RemoveTarget() { playerCar.reset(); }
+void CarCamera::RemoveTarget() {
+  playerCar.reset();
+  told_ = true;
+}
 
 void CarCamera::ChangeCamera() {
   switch (cameraMode) {
@@ -42,6 +46,11 @@ std::vector<CarCamera*> CarCamera::FindRigs(bool includeInactive) {
 }
 
 void CarCamera::LateUpdate() {
+  // A rig never told what to follow takes the car the player drives, once there is one.
+  if (!playerCar && !told_) {
+    playerCar = CarController::ActivePlayerVehicle();
+    placed_ = false;
+  }
   if (!playerCar) return;
   Place(!placed_);
   placed_ = true;

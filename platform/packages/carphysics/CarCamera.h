@@ -1,6 +1,7 @@
 #pragma once
 // The package's chase camera rig: follows its target car after every frame in one of its
-// modes. The rig's camera (the first camera object under it) is the scene's business;
+// modes; a rig never given a target (nor told to drop one) takes the car the player
+// drives. The rig's camera (the first camera object under it) is the scene's business;
 // the rig moves its own transform.
 #include <vector>
 
@@ -50,4 +51,5 @@ class CarCamera : public Behaviour {
  private:
   void Place(bool snap);
   bool placed_ = false;
+  bool told_ = false;  // given a target or told to drop it: no longer picks one itself
 };

@@ -79,4 +79,14 @@ TEST_F(CarCameraTest, RigsAreFoundInactiveOnesIncludedWhenAsked) {
   EXPECT_EQ(rig->transform().position(), before);
 }
 
+TEST_F(CarCameraTest, ARigGivenNoTargetFollowsTheCarThePlayerDrives) {
+  car->gameObject().SetTag("Player");
+  auto* own = GameObject::Create("OwnRig")->AddComponent<CarCamera>();
+  own->distance = 3.4f;
+  own->orbitPitch = 0;
+  Frames(1);
+  EXPECT_EQ(own->playerCar.get(), car);
+  EXPECT_NEAR(own->transform().position().x, -3.4f, 0.1f);
+}
+
 }  // namespace
