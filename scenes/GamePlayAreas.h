@@ -121,4 +121,7 @@ Prefab PoliceOfficers();
 // grips and exit point), and the character's rider set-up (after the character).
 void RidingCar(GameObject& root, PlayerCarManager& car);
 void RidingCharacter(Hub& hub);
+// Walking: each car's mini-map marker and door; the HUD's board and leave buttons.
+void WalkingCar(GameObject& root, PlayerCarManager& car);
+void WalkingButtons(Hub& hub);
 }  // namespace scenes::gameplay

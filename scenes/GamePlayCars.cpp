@@ -147,6 +147,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   DressPlayerCarRewards(root, *manager);
   DressPlayerCarProps(root, name);
   RidingCar(root, *manager);
+  WalkingCar(root, *manager);
 }
 
 Prefab PlayerCar(const PlayerCarDesign& d) {

@@ -237,6 +237,7 @@ void BuildGamePlay() {
   BuildDrivingSchool(*hub, world);
   BuildPhone(*hub, canvas);
   Character(*hub);
+  WalkingButtons(*hub);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

@@ -49,6 +49,8 @@ class PlayerCarManager : public Behaviour {
   Ref<GameObject> playerStartingPostion;
   // Beside the driver's door, facing it: where the walking character boards.
   Ref<GameObject> enterPosition;
+  // The driver's door that opens as the character gets in; without one the switch fades.
+  Ref<GameObject> door;
   // The marker at the door, off while the player drives.
   Ref<GameObject> doorParticles;
   Ref<Text> pointsDisplay;

@@ -225,6 +225,32 @@ class GamePlayManager : public Behaviour {
   // (GamePlayManagerSwitch.cpp)
   // The world's side of boarding and leaving, after the riding module set `isCarOn`.
   void QXT_Switch();
+  // (GamePlayManagerWalking.cpp)
+  // The whole driving or walking set-up for the current `isCarOn`, as a level starts.
+  void TPS_Controller();
+  // The older switch: toggles `isCarOn` and applies it without the rider.
+  void SwitchControlls();
+  void EnterIntoCar();
+  // Sends the character walking to the car's door, where its rider boards.
+  void EnterCar();
+  // The leave button: presses the rider's exit input, at a standstill or from 20 km/h.
+  void GetInOut();
+  Routine EnterExit();
+  // Releases and destroys the player's car; the character riding along is set down first.
+  void UnloadCar();
+  // Loads car `index` of the car list in the background and makes it the player's car at
+  // `spwnPos`/`spwnRot`; `position` (the car it replaces) is only named in the log.
+  void SpawnVehicle(int index, Transform* position);
+  Vector3 spwnPos;
+  Quaternion spwnRot;
+
+ private:
+  // Puts driving back when the rider stayed seated after the leave button.
+  Routine UndoRefusedExit();
+  void FollowOnMap(GameObject* target);
+  void OnVehicleSpawned(AssetLoadOperation& op, int index, const std::string& position);
+
+ public:
   // ================================================================ (end of driving and walking)
 
   // ================================================================ the character on foot

@@ -111,10 +111,7 @@ void GamePlayManager::SetHitsLeft(int hits) {
   SetText(hpText, std::to_string(hits));
 }
 
-void GamePlayManager::ReleasePlayerCar() {
-  if (GameObject* car = playerVehicle.get()) Object::Destroy(car);
-  playerVehicle.reset();
-}
+void GamePlayManager::ReleasePlayerCar() { UnloadCar(); }
 
 void GamePlayManager::DestroyLevel() {
   if (loadedLevel_) loadedLevel_->levelTemplateReferences.ReleaseAsset();
@@ -217,6 +214,7 @@ void GamePlayManager::StartLevels(int) {
   ShowAt(uI, 1, true);
   Show(trafficCarsContainer, false);
   isCarOn = true;
+  TPS_Controller();
   Show(Nos_fake, true);
   LevelseMode = true;
   isCompleted = false;

@@ -3,6 +3,8 @@
 // physics step, character and cameras to match.
 #include "game/player/PlayerCarManager.h"
 #include "game/world/GamePlayManager.h"
+#include "game/world/GamePlayManagerSwitching.h"
+#include "game/world/WorldObjects.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -11,20 +13,9 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace {
-void Show(const Ref<GameObject>& object, bool show) {
-  if (GameObject* go = object.get()) go->SetActive(show);
-}
-
-void EnableCanvas(const Ref<GameObject>& object, bool enable) {
-  if (GameObject* go = object.get())
-    if (Canvas* canvas = go->GetComponent<Canvas>()) canvas->SetEnabled(enable);
-}
-
-// Seated, the character is hidden but stays active: its rider still hears the exit input.
-void DrawCharacter(const Ref<GameObject>& character, bool drawn) {
-  if (GameObject* go = character.get())
-    if (Renderer* skin = go->GetComponent<Renderer>()) skin->SetEnabled(drawn);
-}
+using switching::DrawCharacter;
+using switching::EnableCanvas;
+using world::Show;
 }  // namespace
 
 void GamePlayManager::QXT_Switch() {
