@@ -123,9 +123,9 @@ std::shared_ptr<const Mesh> StandMesh(float width) {
 
 void Opponent(GameObject* stadium, GameObject* ball, std::vector<Ref<GameObject>>& inside) {
   GameObject* car = Marker("FootballOpponent", stadium, {-150, 0, 178}, 180);
-  CarSpec spec;
-  spec.mass = 1200;
-  BuildCarChassis(*car, spec);
+  CarSpec design;
+  design.mass = 1200;
+  BuildCarChassis(*car, design);
   auto* ai = car->AddComponent<FootballCarAIController>();
   ai->target = ball;
   auto wheel = [car](const char* name) { return car->transform().Find(name)->gameObject().GetComponent<WheelCollider>(); };

@@ -19,9 +19,9 @@ constexpr float kLaneX = 185;
 
 void LearnerCar(GameObject* course) {
   GameObject* car = Marker("DrivingSchoolCar", course, {kLaneX, 0, -190});
-  CarSpec spec;
-  spec.topSpeed = 80;
-  CarController* controller = BuildCar(*car, spec);
+  CarSpec design;
+  design.topSpeed = 80;
+  CarController* controller = BuildCar(*car, design);
   // Parked on its handbrake until a lesson hands it to the player.
   controller->canControl = false;
   controller->handbrakeInput = 1;

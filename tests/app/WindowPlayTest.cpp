@@ -97,7 +97,9 @@ TEST_F(WindowPlay, AClickBesideEveryButtonPressesNothing) {
 
 TEST_F(WindowPlay, TheCarIsDrawnUnderTheChaseCameraAndHoldingWDrivesIt) {
   for (const char* line : {"memory 6144", "load MainMenu", "wait 0.1", "tap OnClickDrive", "tap setmode(1)",
-                           "load GamePlay", "wait 1.5", "expect active Hatchback"})
+                           "load GamePlay", "wait 1.5", "expect active Hatchback",
+                           // The world starts on foot beside the parked car: E boards it.
+                           "place character -2 0 0 90", "key down E", "wait 0.1", "key up E", "wait 2"})
     Run(line);
   FramePixels frame = window->Capture();
   // The hatchback's red paint, shaded, near the middle of the screen.

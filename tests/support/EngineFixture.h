@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -31,6 +32,14 @@ class EngineTest : public ::testing::Test {
 
   std::unique_ptr<Engine> engine;
 };
+
+// A new object at a world position, tagged as asked.
+inline GameObject* At(const std::string& name, Vector3 position, const std::string& tag = "Untagged") {
+  GameObject* go = GameObject::Create(name);
+  go->SetTag(tag);
+  go->transform().SetPosition(position);
+  return go;
+}
 
 // Records the order of engine callbacks across components.
 struct CallRecord {

@@ -16,13 +16,6 @@
 
 namespace {
 
-GameObject* At(const std::string& name, Vector3 position, const std::string& tag = "Untagged") {
-  GameObject* go = GameObject::Create(name);
-  go->SetTag(tag);
-  go->transform().SetPosition(position);
-  return go;
-}
-
 class OpponentTest : public EngineTest {
  protected:
   void SetUp() override {

@@ -13,13 +13,6 @@
 
 namespace {
 
-GameObject* At(const std::string& name, Vector3 position, const std::string& tag = "Untagged") {
-  GameObject* go = GameObject::Create(name);
-  go->SetTag(tag);
-  go->transform().SetPosition(position);
-  return go;
-}
-
 // ---------------------------------------------------------------- chain nodes
 
 class ChainTest : public EngineTest {

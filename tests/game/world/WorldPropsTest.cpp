@@ -14,13 +14,6 @@
 
 namespace {
 
-GameObject* At(const std::string& name, Vector3 position, const std::string& tag = "Untagged") {
-  GameObject* go = GameObject::Create(name);
-  go->SetTag(tag);
-  go->transform().SetPosition(position);
-  return go;
-}
-
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);

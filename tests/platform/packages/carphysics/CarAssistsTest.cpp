@@ -13,9 +13,9 @@ class CarAssistsTest : public CarTest, public ::testing::WithParamInterface<bool
 
 TEST_P(CarAssistsTest, AntiLockEasesALockingWheelOnlyWhenSwitchedOn) {
   BootWithGround(0.005f);
-  CarSpec spec;
-  spec.grip = 0.6f;  // the brakes lock such tyres
-  CarController* car = SpawnCar({}, spec);
+  CarSpec design;
+  design.grip = 0.6f;  // the brakes lock such tyres
+  CarController* car = SpawnCar({}, design);
   car->ABS = GetParam();
   Seconds(0.5);
   WheelCollider* front = car->FrontLeftWheel()->wheelCollider();
