@@ -3,8 +3,10 @@
 #include "game/player/PlayerCarManager.h"
 #include "game/player/riding/xqCarAssistantPhysics.h"
 #include "game/player/riding/xqCharacterLayers.h"
+#include "game/player/riding/xqVehicleEntryTrigger.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/media/SkinnedMeshRenderer.h"
+#include "platform/physics/Physics.h"
 #include "scenes/GamePlayAreas.h"
 
 namespace scenes::gameplay {
@@ -13,6 +15,10 @@ using namespace com::kestrun::games;
 namespace {
 constexpr int kDoorLayer = 29;
 constexpr float kActionSeconds = 1.5f;
+// A layer of its own that meets only the character's: the car, which hears its own
+// triggers, must not take the street's objects for ones it drove into.
+constexpr int kEntryTriggerLayer = 30;
+constexpr int kCharacterLayer = 8;
 
 // The driver's door: hinged at its front edge, it swings out 60 degrees and back.
 GameObject* DriverDoor(GameObject& root) {
@@ -35,6 +41,20 @@ VehicleEntrySeat DriverSeat(GameObject& root) {
   seat.exitAnimation = ExitAnimation::Low_Exit_L;
   return seat;
 }
+// The volume beside the driver's door that chooses its seat for a character facing the car.
+void DriverEntryTrigger(GameObject& root) {
+  for (int layer = 0; layer < 32; ++layer)
+    Physics::IgnoreLayerCollision(kEntryTriggerLayer, layer, layer != kCharacterLayer);
+  GameObject* volume = LocalMarker("driverEntryTrigger", &root, {-1.5f, 0, 0.3f});
+  volume->SetLayer(kEntryTriggerLayer);
+  auto* box = volume->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize({1.4f, 2, 2});
+  box->SetCenter({0, 1, 0});
+  auto* trigger = volume->AddComponent<xqVehicleEntryTrigger>();
+  trigger->entryName = "Driver";
+  trigger->seatName = "Driver";
+}
 }  // namespace
 
 void RidingCar(GameObject& root, PlayerCarManager& car) {
@@ -51,6 +71,7 @@ void RidingCar(GameObject& root, PlayerCarManager& car) {
   entry.exitCheckPoint = LocalMarker("exitCheckPoint", &root, {-2, 0, 0}, 90);
   entry.seatList.push_back(DriverSeat(root));
   assistant->entryList.push_back(std::move(entry));
+  DriverEntryTrigger(root);
   assistant->destroySelf = false;
   assistant->groundCaster = xqQXTBoxCast({0, 0.3f, 0}, {0.7f, 0.05f, 1.6f}, 2);
   assistant->crashCaster = xqQXTBoxCast({0, 0.75f, 2.2f}, {0.8f, 0.3f, 0.05f}, 0.5f);

@@ -1,0 +1,43 @@
+// The world's riding set-up: the trigger beside the player car's driver's door.
+#include <gtest/gtest.h>
+
+#include "game/player/riding/xqVehicleAssistant.h"
+#include "game/player/riding/xqVehicleEntryTrigger.h"
+#include "game/player/riding/xqVehicleRider.h"
+#include "tests/support/WorldFixture.h"
+
+namespace {
+using namespace com::kestrun::games;
+
+class RidingSceneTest : public WorldTest {
+ protected:
+  void SetUp() override { hub = &StartFreeRide(); }
+  GamePlayManager* hub = nullptr;
+};
+
+TEST_F(RidingSceneTest, TheDriversDoorTriggerChoosesTheDriversSeatForACharacterBackOnFoot) {
+  auto* trigger = Car()->GetComponentInChildren<xqVehicleEntryTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->IsAvailable());
+  auto* assistant = Car()->GetComponent<xqVehicleAssistant>();
+  EXPECT_EQ(trigger->vehicleEntry(), &assistant->entryList.front());
+
+  // Out of the car, the character stands in the trigger facing the door.
+  Board();
+  InputState& keys = engine->Subsystem<InputState>();
+  keys.SetKey(KeyCode::Q, true);
+  Frames(2);
+  keys.SetKey(KeyCode::Q, false);
+  Seconds(2.5);
+  auto* rider = hub->tpsPlayer->GetComponent<xqVehicleRider>();
+  ASSERT_EQ(rider->VehicleRiderState(), VehicleRidingState::None);
+  EXPECT_EQ(trigger->riderObject.get(), hub->tpsPlayer.get());
+  EXPECT_EQ(rider->vehicleAssistant.get(), assistant);
+  EXPECT_EQ(rider->vehicleEntry(), &assistant->entryList.front());
+  EXPECT_EQ(rider->seatIndex, 0);
+  // And boards again through that choice.
+  Board();
+  EXPECT_EQ(rider->VehicleRiderState(), VehicleRidingState::Riding);
+}
+
+}  // namespace
