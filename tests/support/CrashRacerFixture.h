@@ -32,15 +32,6 @@ class CrashRacerTest : public EngineTest {
   UIManagerCrashyRacing& ui() { return *Object::FindObjectOfType<UIManagerCrashyRacing>(); }
   InputState& input() { return engine->Subsystem<InputState>(); }
 
-  static GameObject* Named(const std::string& name) {
-    for (GameObject* go : Engine::Current().Objects())
-      if (go->name() == name) return go;
-    return nullptr;
-  }
-  static bool ActiveNamed(const std::string& name) {
-    GameObject* go = Named(name);
-    return go && go->activeInHierarchy();
-  }
   // A collision from the traffic car `other`, as the physics world reports it.
   static Collision HitBy(GameObject& other, Vector3 impulse) {
     Collision c;

@@ -29,6 +29,16 @@ class EngineTest : public ::testing::Test {
   void Seconds(double s) { engine->Advance(s, 60); }
   double Now() const { return engine->clock().unscaledTime; }
   bool Logged(const std::string& text) const { return engine->log().Contains(text); }
+  // The first object of the running engine with this name, active or not.
+  static GameObject* Named(const std::string& name) {
+    for (GameObject* go : Engine::Current().Objects())
+      if (go->name() == name) return go;
+    return nullptr;
+  }
+  static bool ActiveNamed(const std::string& name) {
+    GameObject* go = Named(name);
+    return go && go->activeInHierarchy();
+  }
 
   std::unique_ptr<Engine> engine;
 };

@@ -52,15 +52,6 @@ class WorldTest : public EngineTest {
     keys.SetKey(KeyCode::E, false);
     Seconds(2);
   }
-  static GameObject* Named(const std::string& name) {
-    for (GameObject* go : Engine::Current().Objects())
-      if (go->name() == name) return go;
-    return nullptr;
-  }
-  static bool ActiveNamed(const std::string& name) {
-    GameObject* go = Named(name);
-    return go && go->activeInHierarchy();
-  }
   static GameObject* Car() {
     return GamePlayManager::Instance ? GamePlayManager::Instance->playerVehicle.get() : nullptr;
   }

@@ -37,15 +37,6 @@ class BilliardTest : public EngineTest {
     engine->LoadSceneNow(kGameScene);
     Frames(1);
   }
-  static GameObject* Named(const std::string& name) {
-    for (GameObject* go : Engine::Current().Objects())
-      if (go->name() == name) return go;
-    return nullptr;
-  }
-  static bool ActiveNamed(const std::string& name) {
-    GameObject* go = Named(name);
-    return go && go->activeInHierarchy();
-  }
   static std::string TextOf(const std::string& name) {
     GameObject* go = Named(name);
     Text* t = go ? go->GetComponent<Text>() : nullptr;

@@ -48,11 +48,6 @@ class PickUpTest : public AdvertsTest {
   CarDamage& body() { return *Object::FindObjectOfType<CarDamage>(); }
   int ActiveScene() const { return SceneManager::GetActiveScene().buildIndex; }
 
-  static GameObject* Named(const std::string& name) {
-    for (GameObject* go : Engine::Current().Objects())
-      if (go->name() == name) return go;
-    return nullptr;
-  }
   static bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
   static bool Shown(const std::string& name) {
     GameObject* go = Named(name);
