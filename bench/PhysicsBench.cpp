@@ -4,10 +4,13 @@
 // with the same suspension rays done by hand. The bare rays are the very ray test our
 // wheels make (the physics layer's own: one broadphase query per car for its four rays,
 // an exact slab test for boxes and Bullet's GJK cast for other shapes, the car's own
-// shapes passed before the narrowphase, the closest hit kept), so the work below our layer is the same on both
-// sides and the ratio is what our layer adds. The same pair of worlds with half the AI cars gives the cost of one more
-// car on each side. Steps of all four worlds are interleaved, so load on the machine falls
-// on every side alike.
+// shapes passed before the narrowphase, the closest hit kept), and the bare bodies are the
+// same bodies in the same states (cars active, statics asleep with their bounds left
+// alone, as our layer keeps them), so the work below our layer is the same on both sides
+// and the ratio is what our layer adds: the tyre model, car controllers, AI drivers and
+// the engine's frame against a four-line spring. The same pair of worlds with half the AI
+// cars gives the cost of one more car on each side. Steps of all four worlds are
+// interleaved, so load on the machine falls on every side alike.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -110,6 +113,8 @@ struct BareWorld {
 
   explicit BareWorld(int aiCars) {
     world.setGravity(btVector3(0, -9.81f, 0));
+    // Statics in the state our layer keeps them in: asleep, their bounds left alone.
+    world.setForceUpdateAllAabbs(false);
     AddStatic(groundShape, {150, -1, 150});
     for (int i = 0; i < kStatics; ++i) AddStatic(buildingShape, StaticSpot(i));
     AddCar({-30, 0, 0});
@@ -123,6 +128,7 @@ struct BareWorld {
     auto o = std::make_unique<btCollisionObject>();
     o->setCollisionShape(&shape);
     o->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y, at.z)));
+    o->setActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(o.get());
     statics.push_back(std::move(o));
   }

@@ -8,6 +8,8 @@
 // and 0.005 s steps and lets a braked car rest without creeping.
 #include "platform/physics/WheelCollider.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,42 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
   rotation = r * Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spinAngle_, Vector3::right());
 }
 
+namespace {
+// A suspension ray: the closest solid collider below the mount, not of the car itself,
+// seen by default queries (the same filter as a query that ignores triggers).
+struct SuspensionRay : btCollisionWorld::RayResultCallback {
+  const physics_detail::BodyEntry* self;
+  physics_detail::ColliderEntry* closest = nullptr;
+  btVector3 closestNormal;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!RayResultCallback::needsCollision(proxy)) return false;
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* e = o ? static_cast<const physics_detail::ObjectEntry*>(o->getUserPointer()) : nullptr;
+    return !e || e->body != self;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    physics_detail::ColliderEntry* c =
+        PhysicsWorld::Impl::ResolveHit(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+    if (!c || c->body == self || c->isWheel || c->collider->isTrigger() ||
+        !LayerMask::Contains(Physics::DefaultRaycastLayers, c->collider->gameObject().layer()))
+      return m_closestHitFraction;
+    closest = c;
+    closestNormal = normalInWorldSpace ? r.m_hitNormalLocal
+                                       : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    return r.m_hitFraction;
+  }
+};
+
+// A wheel's spin angle, kept within a turn (fmod only when it leaves one: the same value).
+float Spun(float degrees, float delta) {
+  float d = degrees + delta;
+  return d >= 360.0f || d <= -360.0f ? std::fmod(d, 360.0f) : d;
+}
+}  // namespace
+
 // One body's wheels for one step; forces go to the body before the world steps.
 struct WheelSimulation {
   using Contact = physics_detail::WheelContact;
@@ -69,43 +107,55 @@ struct WheelSimulation {
       Vector3 up = rotation * Vector3::up();
       Vector3 mount = t.position() + rotation * Vector3::Scale(t.lossyScale(), w->center());
       float reach = w->suspensionDistance + w->radius;
+      Vector3 down = (-up).normalized();
+      Vector3 end = mount + down * reach;
       for (const btVector3& p : {ToBt(mount), ToBt(mount - up * reach)}) {
         lo.setMin(p);
         hi.setMax(p);
       }
-      contacts.push_back({w, rotation, up, mount, reach, false, 0});
+      contacts.push_back({w, rotation, up, mount, down, end, reach, nullptr, 0});
     }
     // One broadphase query for the whole car.
     rays.Gather(*world.world, lo, hi);
     int grounded = 0;
     for (Contact& c : contacts) {
       WheelCollider* w = c.wheel;
-      RaycastHit hit;
-      bool onGround = world.Raycast(c.mount, -c.up, c.reach, Physics::DefaultRaycastLayers,
-                                    QueryTriggerInteraction::Ignore, {&hit, 1}, true, &body, &rays) > 0;
+      bool onGround = false;
+      if (c.reach > 0) {
+        SuspensionRay ray;
+        ray.self = &body;
+        // The default ray against convex shapes is approximate: centimetres off on large boxes.
+        ray.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        rays.RayTest(ToBt(c.mount), ToBt(c.end), ray);
+        if (ray.closest) {
+          onGround = true;
+          c.ground = ray.closest;
+          c.distance = static_cast<float>(ray.m_closestHitFraction) * c.reach;
+          w->hit_.point = c.mount + c.down * c.distance;
+          w->hit_.normal = FromBt(ray.closestNormal).normalized();
+          // The same collider as last step keeps its handle: no reference counting.
+          if (w->hit_.collider.get() != ray.closest->collider) w->hit_.collider = ray.closest->collider;
+        }
+      }
       w->grounded_ = onGround;
       if (onGround) {
-        w->compression_ = std::clamp(c.reach - hit.distance, 0.0f, w->suspensionDistance);
-        w->hit_.point = hit.point;
-        w->hit_.normal = hit.normal;
-        w->hit_.collider = std::move(hit.collider);
+        w->compression_ = std::clamp(c.reach - c.distance, 0.0f, w->suspensionDistance);
         ++grounded;
       } else {
         w->compression_ = 0;
         w->hit_ = {};
+        c.ground = nullptr;
       }
-      c.grounded = onGround;
-      c.distance = hit.distance;
     }
     float wheelsDown = static_cast<float>(std::max(1, grounded));
     btVector3 com = bt->getCenterOfMassPosition();
     for (const Contact& c : contacts) {
       WheelCollider& w = *c.wheel;
-      if (!c.grounded) {
+      if (!c.ground) {
         Airborne(w, dt);
         continue;
       }
-      Grounded(w, c.rotation, c.up, c.distance, wheelsDown, dt, *bt, com);
+      Grounded(w, c, wheelsDown, dt, *bt, com);
     }
   }
 
@@ -117,7 +167,7 @@ struct WheelSimulation {
     omega -= std::copysign(brake, omega);
     omega /= 1 + w.wheelDampingRate * dt;
     w.rpm_ = omega * 60 / kTwoPi;
-    w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
+    w.spinAngle_ = Spun(w.spinAngle_, omega * dt * Mathf::Rad2Deg);
   }
 
   // Mass that a force along `direction` at `point` moves, spin included.
@@ -128,14 +178,25 @@ struct WheelSimulation {
     return d > 0 ? static_cast<float>(1 / d) : 0;
   }
 
-  static void Grounded(WheelCollider& w, Quaternion rotation, Vector3 up, float distance, float wheelsDown, float dt,
-                       btRigidBody& bt, const btVector3& com) {
+  // The wheel's heading in its own frame: straight ahead turned by the steer angle about
+  // its up axis (worked out again only when the angle changes).
+  static Vector3 SteeredForward(WheelCollider& w) {
+    if (w.steerAngle != w.steeredAngle_) {
+      w.steeredAngle_ = w.steerAngle;
+      w.steeredForward_ = Quaternion::AngleAxis(w.steerAngle, Vector3::up()) * Vector3::forward();
+    }
+    return w.steeredForward_;
+  }
+
+  static void Grounded(WheelCollider& w, const Contact& c, float wheelsDown, float dt, btRigidBody& bt,
+                       const btVector3& com) {
     WheelHit& hit = w.hit_;
+    const Vector3 up = c.up;
     // Suspension: spring on the compression, damper on its speed, a hard stop at the end.
-    float excess = std::max(0.0f, w.radius - distance);
-    Vector3 velocity = FromBt(bt.getVelocityInLocalPoint(ToBt(hit.point) - com));
-    Collider* groundCollider = hit.collider.get();
-    Rigidbody* ground = groundCollider ? groundCollider->attachedRigidbody() : nullptr;
+    float excess = std::max(0.0f, w.radius - c.distance);
+    btVector3 arm = ToBt(hit.point) - com;
+    Vector3 velocity = FromBt(bt.getVelocityInLocalPoint(arm));
+    Rigidbody* ground = c.ground->body ? c.ground->body->rb : nullptr;
     if (ground) velocity -= ground->GetPointVelocity(hit.point);
     float compressing = -Vector3::Dot(velocity, up);
     float load = w.suspensionSpring.spring * w.compression_ + w.suspensionSpring.damper * compressing +
@@ -144,8 +205,7 @@ struct WheelSimulation {
     hit.force = load;
 
     Vector3 n = hit.normal;
-    Quaternion steer = rotation * Quaternion::AngleAxis(w.steerAngle, Vector3::up());
-    Vector3 forward = steer * Vector3::forward();
+    Vector3 forward = c.rotation * SteeredForward(w);
     forward = (forward - n * Vector3::Dot(forward, n)).normalized();
     Vector3 side = Vector3::Cross(n, forward);
     hit.forwardDir = forward;
@@ -156,7 +216,6 @@ struct WheelSimulation {
 
     // Along the wheel: drive, then brake and rolling resistance up to stopping the share;
     // a brake strong enough holds the wheel against the drive too, so a braked car stays put.
-    btVector3 arm = ToBt(hit.point) - com;
     float stop = -along * EffectiveMass(bt, arm, forward) / wheelsDown / dt;
     float resist = std::fabs(w.brakeTorque) / w.radius + kRollingResistance * load;
     float drive = w.motorTorque / w.radius;
@@ -181,13 +240,13 @@ struct WheelSimulation {
 
     Vector3 tyre = forward * fx + side * fy;
     Vector3 at = hit.point + up * w.forceAppPointDistance;
-    bt.applyForce(ToBt(up * load), ToBt(hit.point) - com);
+    bt.applyForce(ToBt(up * load), arm);
     bt.applyForce(ToBt(tyre), ToBt(at) - com);
     if (ground && !ground->isKinematic()) ground->AddForceAtPosition(-(up * load + tyre), hit.point);
 
     float omega = along / w.radius;
     w.rpm_ = omega * 60 / kTwoPi;
-    w.spinAngle_ = std::fmod(w.spinAngle_ + omega * dt * Mathf::Rad2Deg, 360.0f);
+    w.spinAngle_ = Spun(w.spinAngle_, omega * dt * Mathf::Rad2Deg);
   }
 };
 

@@ -53,6 +53,8 @@ class WheelCollider : public Collider {
   bool isGrounded() const { return grounded_; }
   // False (and `hit` untouched) when the wheel is in the air.
   bool GetGroundHit(WheelHit& hit) const;
+  // The same without a copy: null in the air.
+  const WheelHit* groundHit() const { return grounded_ ? &hit_ : nullptr; }
   // World pose of the wheel's centre and spin, as a renderer would draw it.
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;
   // Suspension compression of the last step, 0 (extended) to suspensionDistance.
@@ -66,4 +68,6 @@ class WheelCollider : public Collider {
   float rpm_ = 0;
   float spinAngle_ = 0;  // degrees
   float compression_ = 0;
+  float steeredAngle_ = 0;  // the steer angle `steeredForward_` was worked out for
+  Vector3 steeredForward_ = Vector3::forward();
 };

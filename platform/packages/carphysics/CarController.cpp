@@ -152,16 +152,36 @@ void CarController::FixedUpdate() {
   Rigidbody* rb = rigid();
   if (!rb) return;
   if (wheels_.empty()) FindWheels();  // wheels added after the controller woke
+  GatherStepWheels();
   float dt = Time::deltaTime();
   ReadInputs();
   Vector3 velocity = rb->velocity();
-  float forwardSpeed = Vector3::Dot(velocity, transform().forward());
+  // The body's pose is read once: nothing below moves it before the auto-reset.
+  Quaternion rotation = transform().rotation();
+  Vector3 up = rotation * Vector3::up();
+  float forwardSpeed = Vector3::Dot(velocity, rotation * Vector3::forward());
   speed_ = velocity.magnitude() * 3.6f;
   UpdateGearbox(forwardSpeed);
   ApplyToWheels(dt);
-  ApplyBodyForces(*rb, velocity);
-  ApplyBodyAssists(*rb);
-  CheckAutoReset(*rb, dt);
+  bool grounded = false;
+  for (const StepWheel& s : stepWheels_) grounded = grounded || (s.collider && s.collider->isGrounded());
+  ApplyBodyForces(*rb, velocity, up, grounded);
+  ApplyBodyAssists(*rb, grounded);
+  CheckAutoReset(*rb, dt, up);
+}
+
+// Each live wheel once, with its collider: the step's parts use these rather than
+// looking the wheels up again.
+void CarController::GatherStepWheels() {
+  stepWheels_.clear();
+  for (int& i : axleWheel_) i = -1;
+  for (size_t i = 0; i < wheels_.size(); ++i) {
+    CarWheel* w = wheels_[i].get();
+    if (!w) continue;
+    int& first = axleWheel_[(w->axle == CarAxle::Front ? 0 : 2) + (w->isLeft ? 0 : 1)];
+    if (first < 0) first = static_cast<int>(stepWheels_.size());
+    stepWheels_.push_back({w, w->wheelCollider(), i});
+  }
 }
 
 void CarController::ReadInputs() {
@@ -206,12 +226,11 @@ void CarController::UpdateGearbox(float forwardSpeed) {
 
   float wheelRPM = 0;
   int powered = 0;
-  for (auto& w : wheels_)
-    if (w && w->canPower)
-      if (WheelCollider* wc = w->wheelCollider()) {
-        wheelRPM += std::fabs(wc->rpm());
-        ++powered;
-      }
+  for (const StepWheel& s : stepWheels_)
+    if (s.wheel->canPower && s.collider) {
+      wheelRPM += std::fabs(s.collider->rpm());
+      ++powered;
+    }
   if (powered > 0) wheelRPM /= static_cast<float>(powered);
   auto rpmIn = [&] { return wheelRPM * GearRatio() * finalDriveRatio; };
   if (currentGear_ >= 0) {
@@ -250,7 +269,7 @@ float CarController::WheelTorque() const {
 void CarController::ApplyToWheels(float dt) {
   float torque = WheelTorque();
   int powered = 0;
-  for (auto& w : wheels_) powered += w && w->canPower;
+  for (const StepWheel& s : stepWheels_) powered += s.wheel->canPower;
   smoothedSteer_ = Mathf::MoveTowards(smoothedSteer_, steerInput, steeringSpeed * dt);
   float lock = Mathf::Lerp(steerAngle, highSpeedSteerAngle, speed_ / kSteerReferenceSpeed);
   if (tractionHelper && AxleSlides(CarAxle::Front)) lock *= 0.5f;
@@ -259,38 +278,35 @@ void CarController::ApplyToWheels(float dt) {
   float pedalBrake = StoppingInReverse() ? std::max(throttleInput, brakeInput)
                      : currentGear_ < 0  ? throttleInput
                                          : brakeInput;
-  for (size_t i = 0; i < wheels_.size(); ++i) {
-    CarWheel* w = wheels_[i].get();
-    WheelCollider* wc = w ? w->wheelCollider() : nullptr;
+  for (const StepWheel& s : stepWheels_) {
+    CarWheel* w = s.wheel;
+    WheelCollider* wc = s.collider;
     if (!wc) continue;
     wc->motorTorque = w->canPower && powered > 0 ? torque / static_cast<float>(powered) : 0;
     float brake = w->canBrake ? pedalBrake * brakeTorque : 0;
-    float base = i < baseSidewaysStiffness_.size() ? baseSidewaysStiffness_[i] : 1;
+    float base = s.index < baseSidewaysStiffness_.size() ? baseSidewaysStiffness_[s.index] : 1;
     if (w->canHandbrake) {
       brake = std::max(brake, handbrakeInput * handbrakeTorque);
       wc->sidewaysFriction.stiffness = base * (1 - 0.5f * handbrakeInput);
     }
-    WheelHit hit;
-    bool grounded = wc->GetGroundHit(hit);
-    if (ABS && grounded && brake > 0 && std::fabs(hit.forwardSlip) > wc->forwardFriction.extremumSlip) brake *= 0.3f;
-    if (TCS && grounded && wc->motorTorque != 0 && std::fabs(hit.forwardSlip) > wc->forwardFriction.extremumSlip)
+    const WheelHit* hit = wc->groundHit();
+    if (ABS && hit && brake > 0 && std::fabs(hit->forwardSlip) > wc->forwardFriction.extremumSlip) brake *= 0.3f;
+    if (TCS && hit && wc->motorTorque != 0 && std::fabs(hit->forwardSlip) > wc->forwardFriction.extremumSlip)
       wc->motorTorque *= 0.3f;
     wc->brakeTorque = brake;
     wc->steerAngle = w->canSteer ? smoothedSteer_ * lock : 0;
   }
 }
 
-void CarController::ApplyBodyForces(Rigidbody& rb, Vector3 velocity) {
+void CarController::ApplyBodyForces(Rigidbody& rb, Vector3 velocity, Vector3 up, bool grounded) {
   float v = velocity.magnitude();
   if (v > 0.01f) rb.AddForce(velocity * (-0.5f * kAirDensity * airDragArea * v));
-  Vector3 up = transform().up();
-  if (isGrounded()) rb.AddForce(up * (-downforce * v * v));
+  if (grounded) rb.AddForce(up * (-downforce * v * v));
   // Anti-roll bars: a more compressed wheel lifts its side and pulls the other side down.
-  for (CarAxle axle : {CarAxle::Front, CarAxle::Rear}) {
-    CarWheel* left = FindWheel(axle, true);
-    CarWheel* right = FindWheel(axle, false);
-    WheelCollider* l = left ? left->wheelCollider() : nullptr;
-    WheelCollider* r = right ? right->wheelCollider() : nullptr;
+  for (int axle = 0; axle < 4; axle += 2) {
+    int left = axleWheel_[axle], right = axleWheel_[axle + 1];
+    WheelCollider* l = left >= 0 ? stepWheels_[static_cast<size_t>(left)].collider : nullptr;
+    WheelCollider* r = right >= 0 ? stepWheels_[static_cast<size_t>(right)].collider : nullptr;
     if (!l || !r || !l->isGrounded() || !r->isGrounded()) continue;
     float force = (l->compression() - r->compression()) * antiRoll;
     rb.AddForceAtPosition(up * force, l->transform().position());
@@ -299,17 +315,17 @@ void CarController::ApplyBodyForces(Rigidbody& rb, Vector3 velocity) {
 }
 
 bool CarController::AxleSlides(CarAxle axle) const {
-  for (auto& w : wheels_) {
-    WheelCollider* wc = w && w->axle == axle ? w->wheelCollider() : nullptr;
-    WheelHit hit;
-    if (wc && wc->GetGroundHit(hit) && std::fabs(hit.sidewaysSlip) > wc->sidewaysFriction.extremumSlip) return true;
+  for (const StepWheel& s : stepWheels_) {
+    WheelCollider* wc = s.wheel->axle == axle ? s.collider : nullptr;
+    const WheelHit* hit = wc ? wc->groundHit() : nullptr;
+    if (hit && std::fabs(hit->sidewaysSlip) > wc->sidewaysFriction.extremumSlip) return true;
   }
   return false;
 }
 
-void CarController::ApplyBodyAssists(Rigidbody& rb) {
+void CarController::ApplyBodyAssists(Rigidbody& rb, bool grounded) {
   if (angularDragHelper) rb.SetAngularDrag(speed_ / 100);
-  if (!steeringHelper || !isGrounded()) return;
+  if (!steeringHelper || !grounded) return;
   Vector3 velocity = rb.velocity();
   Vector3 up = transform().up();
   Vector3 flat = velocity - up * Vector3::Dot(velocity, up);
@@ -319,12 +335,13 @@ void CarController::ApplyBodyAssists(Rigidbody& rb) {
   rb.SetVelocity(turned + up * Vector3::Dot(velocity, up));
 }
 
-void CarController::CheckAutoReset(Rigidbody& rb, float dt) {
-  const CarSettings& settings = CarSettings::Instance();
-  if (!settings.autoReset || transform().up().y > 0.1f || speed_ > 5) {
+void CarController::CheckAutoReset(Rigidbody& rb, float dt, Vector3 up) {
+  // Upright or moving, the settings are not even looked up.
+  if (up.y > 0.1f || speed_ > 5 || !CarSettings::Instance().autoReset) {
     overturnedTime_ = 0;
     return;
   }
+  const CarSettings& settings = CarSettings::Instance();
   overturnedTime_ += dt;
   if (overturnedTime_ < settings.autoResetDelay) return;
   overturnedTime_ = 0;

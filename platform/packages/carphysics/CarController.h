@@ -135,10 +135,20 @@ class CarController : public Behaviour {
   bool StoppingInReverse() const;
   float WheelTorque() const;
   void ApplyToWheels(float dt);
-  void ApplyBodyForces(Rigidbody& rb, Vector3 velocity);
-  void ApplyBodyAssists(Rigidbody& rb);
+  void ApplyBodyForces(Rigidbody& rb, Vector3 velocity, Vector3 up, bool grounded);
+  void ApplyBodyAssists(Rigidbody& rb, bool grounded);
   bool AxleSlides(CarAxle axle) const;
-  void CheckAutoReset(Rigidbody& rb, float dt);
+  void CheckAutoReset(Rigidbody& rb, float dt, Vector3 up);
+  void GatherStepWheels();
+
+  // This physics step's live wheels, gathered once at its start.
+  struct StepWheel {
+    CarWheel* wheel;
+    WheelCollider* collider;  // null without one
+    size_t index;             // in wheels_
+  };
+  std::vector<StepWheel> stepWheels_;
+  int axleWheel_[4] = {-1, -1, -1, -1};  // first of front left, front right, rear left, rear right
 
   std::vector<Ref<CarWheel>> wheels_;
   mutable Ref<Rigidbody> rigid_;  // found once and kept while it lives

@@ -2,21 +2,20 @@
 
 #include "platform/engine/GameObject.h"
 
-// The car asks for it several times per wheel and physics step; a component lookup
-// walks every component of the object.
-WheelCollider* CarWheel::wheelCollider() const {
-  WheelCollider* wheel = wheelCollider_.get();
-  if (!wheel) {
-    wheel = GetComponent<WheelCollider>();
-    wheelCollider_ = wheel;
-  }
+// A component lookup walks every component of the object: done once.
+WheelCollider* CarWheel::FindWheelCollider() const {
+  WheelCollider* wheel = GetComponent<WheelCollider>();
+  wheelCollider_ = wheel;
   return wheel;
 }
 
 void CarWheel::LateUpdate() {
-  Transform* model = wheelModel ? &wheelModel->transform() : nullptr;
+  // Most wheels (traffic, AI) have no model to pose: nothing else is looked up for them.
+  GameObject* modelObject = wheelModel.get();
+  if (!modelObject) return;
+  Transform* model = &modelObject->transform();
   WheelCollider* wheel = wheelCollider();
-  if (!model || !wheel) return;
+  if (!wheel) return;
   Vector3 position;
   Quaternion rotation;
   wheel->GetWorldPose(position, rotation);

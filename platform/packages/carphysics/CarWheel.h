@@ -19,10 +19,15 @@ class CarWheel : public Behaviour {
   float camber = 0;
   Ref<GameObject> wheelModel;  // the visible wheel, posed after every frame
 
-  // The first WheelCollider beside it; found once and kept while it lives.
-  WheelCollider* wheelCollider() const;
+  // The first WheelCollider beside it; found once and kept while it lives (the car asks
+  // for it several times per wheel and physics step).
+  WheelCollider* wheelCollider() const {
+    WheelCollider* wheel = wheelCollider_.get();
+    return wheel ? wheel : FindWheelCollider();
+  }
   void LateUpdate() override;
 
  private:
+  WheelCollider* FindWheelCollider() const;
   mutable Ref<WheelCollider> wheelCollider_;
 };

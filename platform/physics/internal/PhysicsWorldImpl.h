@@ -93,9 +93,11 @@ struct WheelContact {
   Quaternion rotation;  // the wheel object's, this step
   Vector3 up;
   Vector3 mount;  // where the ray starts
-  float reach;    // how far down it looks
-  bool grounded;
-  float distance;  // along the ray to the ground
+  Vector3 down;   // the way it goes
+  Vector3 end;
+  float reach;                    // how far down it looks
+  ColliderEntry* ground;          // what it met, null in the air
+  float distance;                 // along the ray to the ground
 };
 
 // A touching pair of colliders in one step, seen from `a` (the older collider).
