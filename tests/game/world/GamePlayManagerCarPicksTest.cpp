@@ -242,6 +242,18 @@ TEST_F(CarPickTest, PickingTheShowroomCarOfTheCarDrivenLoadsItAfreshAfterTheOldO
   EXPECT_EQ(Loader().LoadedCount("Hatchback"), 0);
 }
 
+TEST_F(CarPickTest, ASpawnAskedForWhileAnotherLoadsReplacesIt) {
+  GameObject* old = Car();
+  hub->SpawnVehicle(kSupercar, &old->transform());
+  hub->SpawnVehicle(3, &old->transform());
+  hub->UnloadCar();
+  Frames(5);
+  ASSERT_NE(Car(), nullptr);
+  EXPECT_EQ(Car()->name(), hub->playerCarsReferences[3].name());
+  EXPECT_EQ(PlayerCars(), 1);
+  EXPECT_EQ(engine->log().Count("Vehicle carPickPosition_"), 1);
+}
+
 TEST_F(CarPickTest, PickingASecondSpotReturnsTheFirstSpotsCarToTheStreet) {
   WalkInto(truck);
   hub->OnClickCarPick();
