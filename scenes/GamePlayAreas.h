@@ -57,6 +57,9 @@ inline GameObject* Volume(const std::string& name, GameObject* parent, Vector3 p
 using scenes::PlayerCarDesign;
 using scenes::PlayerCarDesigns;
 void PlayerCars(Hub& hub);
+// A drivable car of the player's from a design, with everything it carries in the world:
+// the showroom's cars and the street's traffic models alike.
+Prefab PlayerCar(const PlayerCarDesign& d);
 
 // The city: ground, roads, buildings and the sun.
 void Ground(GameObject* world);
@@ -124,4 +127,7 @@ void RidingCharacter(Hub& hub);
 // Walking: each car's mini-map marker and door; the HUD's board and leave buttons.
 void WalkingCar(GameObject& root, PlayerCarManager& car);
 void WalkingButtons(Hub& hub);
+// Car picks: the traffic models, the parked cars by the villa's road the walking player may
+// take, the pick button with its advert hint and the rewarded video's loading panel.
+void CarPicks(Hub& hub, GameObject* world, GameObject* canvas);
 }  // namespace scenes::gameplay

@@ -76,7 +76,7 @@ std::vector<Ref<GameObject>> Models(GameObject* parent, const std::string& name,
 }
 }  // namespace
 
-GameObject* CarLook(GameObject& root, const PlayerCarDesign& d, bool gamePlayCar) {
+GameObject* CarShell(GameObject& root, const PlayerCarDesign& d) {
   GameObject* body = build::Object("body", &root);
   auto* paint = body->AddComponent<MeshRenderer>();
   paint->sharedMaterials = {Material::Shared(BodyMaterialName(d), d.paint)};
@@ -89,6 +89,11 @@ GameObject* CarLook(GameObject& root, const PlayerCarDesign& d, bool gamePlayCar
   glass->shape = RenderShape::Primitive(RenderShape::Kind::Box, {size.x * 0.85f, size.y * 0.45f, size.z * 0.5f},
                                         {0, bottom + size.y * 0.775f, -size.z * 0.05f});
   build::Object("neon", &root)->AddComponent<MeshRenderer>()->sharedMaterials = {Material::Shared(kNeonMaterial)};
+  return body;
+}
+
+GameObject* CarLook(GameObject& root, const PlayerCarDesign& d, bool gamePlayCar) {
+  GameObject* body = CarShell(root, d);
   GameObject* parts = build::Object("parts", &root);
 
   auto* rims = parts->AddComponent<RimsCustomization>();
@@ -149,6 +154,7 @@ void CarParts(GameObject& root, const PlayerCarDesign& d) {
   RidingCar(root, *manager);
   WalkingCar(root, *manager);
 }
+}  // namespace
 
 Prefab PlayerCar(const PlayerCarDesign& d) {
   return Prefab{d.name, [d](GameObject& root) {
@@ -158,7 +164,6 @@ Prefab PlayerCar(const PlayerCarDesign& d) {
                   CarParts(root, d);
                 }};
 }
-}  // namespace
 
 void PlayerCars(Hub& hub) {
   for (const PlayerCarDesign& car : PlayerCarDesigns()) hub.playerCarsReferences.emplace_back(PlayerCar(car));

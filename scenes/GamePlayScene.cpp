@@ -242,6 +242,7 @@ void BuildGamePlay() {
   BuildPhone(*hub, canvas);
   Character(*hub);
   WalkingButtons(*hub);
+  CarPicks(*hub, world, canvas);
   build::LayOutControls(canvas, 0.5f, 1);  // the driving buttons keep the lower half
 }
 }  // namespace scenes

@@ -373,23 +373,6 @@ void BuildStreetLife(Hub& hub, GameObject* world) {
     wheel->transform().SetLocalPosition(corner);
     springs->wheels.push_back(wheel);
   }
-
-  // Parked cars the walking player may take.
-  GameObject* parking = build::Object("CarPicks", streets);
-  for (int i = 0; i < 2; ++i) {
-    GameObject* car = At("ParkedCar" + std::to_string(i), parking, {-240.0f, 0.7f, 30.0f + i * 8});
-    car->AddComponent<BoxCollider>()->SetSize({1.8f, 1.4f, 4.3f});
-    // Beside the driver's door, clear of the car and the ground.
-    GameObject* marker = build::Object("CarPickMarker", car);
-    marker->transform().SetLocalPosition({-2.2f, 0.6f, 0});
-    marker->SetTag("CarPick");
-    auto* box = marker->AddComponent<BoxCollider>();
-    box->SetSize({1.5f, 1, 3});
-    box->SetIsTrigger(true);
-    auto* pick = marker->AddComponent<CarPickManager>();
-    pick->_vehicleType = CarPickManager::VehicleType::personalCar;
-    pick->carPickIndex = 1 + i;
-  }
 }
 
 void DressPlayerCar(GameObject& root, PlayerCarManager& car, const std::string& name) {

@@ -40,4 +40,6 @@ std::string BodyMaterialName(const PlayerCarDesign& d);
 // Builds the look on `root` as four children: body, glass, neon, parts (in that order).
 // Returns the body.
 GameObject* CarLook(GameObject& root, const PlayerCarDesign& d, bool gamePlayCar);
+// The look without its part models: body, glass and neon. Returns the body.
+GameObject* CarShell(GameObject& root, const PlayerCarDesign& d);
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "game/world/ArcadeStations.h"
 #include "game/world/CheckPointMarkers.h"
 #include "game/world/GamePlayManager.h"
+#include "game/world/StreetVehicles.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/packages/panelanimation/PanelAnimation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace {
 constexpr float kDrowningTimeScale = 0.2f;
@@ -117,6 +119,8 @@ void PlayerCharController::OnTriggerEnter(Collider& other) {
     if (Animator* door = zone.GetComponent<Animator>()) door->SetEnabled(true);
   }
   if (!hub) return;
+  if (tag == "CarPick")
+    if (CarPickManager* spot = zone.GetComponent<CarPickManager>()) EnterCarPick(*hub, *spot);
   if (tag == "Water" && !GamePlayManager::isCarOn) Drown();
   if (tag == "ArcadeGames")
     if (ArcadeGameManager* machine = zone.GetComponent<ArcadeGameManager>()) {
@@ -133,6 +137,19 @@ void PlayerCharController::OnTriggerEnter(Collider& other) {
       SetActive(hub->actionStartPanel, true);
       if (Text* text = hub->actionText.get()) text->text = station->machineName == "Girl Kiss" ? "Kiss" : "Start";
     }
+}
+
+// A personal spot offers its showroom car even to a driver; a traffic car is taken on foot.
+void PlayerCharController::EnterCarPick(GamePlayManager& hub, CarPickManager& spot) {
+  bool personal = spot._vehicleType == CarPickManager::VehicleType::personalCar;
+  if (!personal && GamePlayManager::isCarOn) return;
+  SetActive(hub.carPickButton, true);
+  hub.carPickIndex = spot.carPickIndex;
+  hub.vehicleType = personal ? "PersonalCar" : "TrafficCar";
+  hub.carPickPosition = spot.carObject;
+  bool won = PlayerPrefs::GetInt("ShowroomCar" + std::to_string(spot.carPickIndex)) == 1;
+  SetActive(hub.adText, personal && !won);
+  Debug::Log(personal ? "Personal Car Pick" : "Traffic Car Pick");
 }
 
 void PlayerCharController::Drown() {
@@ -167,6 +184,12 @@ void PlayerCharController::OnTriggerExit(Collider& other) {
   if (tag == "GymMachine") {
     hub->gymMachineName = "";
     SetActive(hub->actionStartPanel, false);
+  }
+  if (tag == "CarPick") {
+    SetActive(hub->carPickButton, false);
+    hub->carPickIndex = 0;
+    hub->vehicleType = "";
+    hub->carPickPosition = nullptr;
   }
   if (tag != "CheckPoint") {
     // Only a challenge marker's slow motion ends here: never a pause or the drowning.

@@ -9,6 +9,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Routine.h"
 
+class CarPickManager;
 class GamePlayManager;
 class NavMeshAgent;
 class Transform;
@@ -53,4 +54,5 @@ class PlayerCharController : public Behaviour {
   // The door of the player's car, when there is one.
   Transform* CarDoor();
   void Drown();
+  void EnterCarPick(GamePlayManager& hub, CarPickManager& spot);
 };

@@ -185,6 +185,7 @@ void GamePlayManager::OnCarLoaded(AssetLoadOperation& op, int index) {
   GameObject* car = Object::Instantiate(op.result(), position, rotation);
   car->SetName(op.result().name);
   playerVehicle = car;
+  startCar_ = car;
   InitializeObjects();
 }
 

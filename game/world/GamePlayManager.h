@@ -253,10 +253,49 @@ class GamePlayManager : public Behaviour {
   // Puts driving back when the rider stayed seated after the leave button.
   Routine UndoRefusedExit();
   void FollowOnMap(GameObject* target);
-  void OnVehicleSpawned(AssetLoadOperation& op, int index, const std::string& position);
+  void OnVehicleSpawned(AssetLoadOperation& op, const std::string& position);
+  // Each spawn loads through a reference of its own, so that unloading the car it replaces
+  // never cancels it; the world start's car holds its list entry's load until unloaded.
+  AssetReference spawnReference_;
+  Ref<GameObject> startCar_;
 
  public:
   // ================================================================ (end of driving and walking)
+
+  // ================================================================ car picks
+  // (GamePlayManagerCarPicks.cpp)
+  // Set by the character's trigger at a pick spot: the car's index, "PersonalCar" or
+  // "TrafficCar", and the parked car standing there.
+  int carPickIndex = 0;
+  std::string vehicleType;
+  Ref<GameObject> carPickPosition;
+  // The parked car taken at the last spot; it returns to the street when another is taken.
+  Ref<GameObject> tempCar;
+  bool isCarRewardGranted = false;
+  Ref<GameObject> carPickButton, adText, loadingRewardedpanel;
+  // Drivable cars in traffic paint, by a traffic spot's index.
+  std::vector<Prefab> trafficCarModels;
+
+  // The pick button: takes the parked car at the current spot.
+  void OnClickCarPick();
+  // Grants the showroom car of the current spot and takes it; once per world scene.
+  void ShowRoomCarReward();
+  Routine showrewardedvideo();
+
+ private:
+  // Whether a spot is set and its index names one of `models` cars, logged when not.
+  bool ValidCarPick(size_t models);
+  void PickTrafficCar(GameObject& parked);
+  void PickShowroomCar(GameObject& parked);
+  // The current car replaced, at its pose, by the spot's showroom car once that loads.
+  void SpawnPickAtCurrentCar(GameObject& current);
+  // The car taken at an earlier spot goes back to the street and this spot's is remembered.
+  void ReturnEarlierPick(GameObject* current, GameObject& parked);
+  void SetCharacterDown();
+  void ClickSwitchControlButton();
+
+ public:
+  // ================================================================ (end of car picks)
 
   // ================================================================ the character on foot
   // (GamePlayManagerCharacter.cpp)

@@ -226,7 +226,10 @@ Routine GamePlayManager::UndoRefusedExit() {
 void GamePlayManager::UnloadCar() {
   GameObject* car = playerVehicle.get();
   if (!car) return;
-  if (selectedCarIndex >= 0 && static_cast<size_t>(selectedCarIndex) < playerCarsReferences.size())
+  // Only the world start's car still holds its list entry; a spawned car's load was its own
+  // and went when it was placed.
+  if (car == startCar_.get() && selectedCarIndex >= 0 &&
+      static_cast<size_t>(selectedCarIndex) < playerCarsReferences.size())
     playerCarsReferences[static_cast<size_t>(selectedCarIndex)].ReleaseAsset();
   // Carried along while driving, the character would go with the car.
   if (GameObject* character = tpsPlayer.get())
@@ -246,11 +249,14 @@ bool GamePlayManager::SpawnVehicle(int index, Transform* position) {
   }
   // The caller destroys the car it replaces before the load completes: keep its name now.
   std::string where = position->gameObject().name();
-  auto op = playerCarsReferences[static_cast<size_t>(index)].LoadAssetAsync();
+  // A newer spawn replaces one still loading: only the last asked for arrives.
+  spawnReference_.ReleaseAsset();
+  spawnReference_ = playerCarsReferences[static_cast<size_t>(index)].Unloaded();
+  auto op = spawnReference_.LoadAssetAsync();
   Show(loadingAssetsPanel, true);
   Ref<GamePlayManager> self = this;
-  op->OnLoaded([self, index, where](AssetLoadOperation& loaded) {
-    if (GamePlayManager* hub = self.get()) hub->OnVehicleSpawned(loaded, index, where);
+  op->OnLoaded([self, where](AssetLoadOperation& loaded) {
+    if (GamePlayManager* hub = self.get()) hub->OnVehicleSpawned(loaded, where);
   });
   return true;
 }
@@ -276,7 +282,7 @@ bool GamePlayManager::ReplacePlayerVehicle(int index) {
   return true;
 }
 
-void GamePlayManager::OnVehicleSpawned(AssetLoadOperation& op, int index, const std::string& position) {
+void GamePlayManager::OnVehicleSpawned(AssetLoadOperation& op, const std::string& position) {
   if (op.status() == AssetLoadStatus::Succeeded) {
     Show(loadingAssetsPanel, false);
     Debug::Log("Vehicle carPickPosition_" + position);
@@ -287,5 +293,5 @@ void GamePlayManager::OnVehicleSpawned(AssetLoadOperation& op, int index, const 
   } else {
     Debug::LogError("Failed to load vehicle model.");
   }
-  playerCarsReferences[static_cast<size_t>(index)].ReleaseAsset();
+  spawnReference_.ReleaseAsset();
 }

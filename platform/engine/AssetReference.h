@@ -48,6 +48,9 @@ class AssetReference {
   // Drops the loaded template; a load still running is cancelled (its handlers never
   // run). Harmless when nothing was loaded.
   void ReleaseAsset();
+  // Another reference to the same template with nothing loaded: its loads and releases
+  // neither share nor cancel this one's.
+  AssetReference Unloaded() const { return AssetReference(asset_); }
 
  private:
   Prefab asset_;

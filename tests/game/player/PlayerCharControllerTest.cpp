@@ -6,6 +6,7 @@
 
 #include "game/player/PlayerCharController.h"
 #include "game/world/ArcadeStations.h"
+#include "game/world/StreetVehicles.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -182,6 +183,59 @@ TEST_F(OnFootTest, TheStationsNameTheirActionAndMachine) {
   EXPECT_EQ(hub->arcadeGameName, "");
   EXPECT_FALSE(hub->arcadeGamePanel->activeSelf());
 }
+
+struct PickSpotCase {
+  const char* name;
+  CarPickManager::VehicleType type;
+  bool driving;
+  bool won;
+  const char* offered;  // the hub's vehicle type, or "" when the spot is ignored
+  bool adText;
+};
+
+class PickSpotTest : public OnFootTest, public ::testing::WithParamInterface<PickSpotCase> {};
+
+TEST_P(PickSpotTest, TheSpotOffersItsCarToTheHubAndTakesTheOfferBackWhenLeft) {
+  const PickSpotCase& c = GetParam();
+  if (c.won) PlayerPrefs::SetInt("ShowroomCar7", 1);
+  GamePlayManager::isCarOn = c.driving;
+  GameObject* parked = At("ParkedCar", character->transform().position());
+  GameObject* zone = Zone("CarPick");
+  zone->transform().SetParent(&parked->transform(), true);
+  auto* spot = zone->AddComponent<CarPickManager>();
+  spot->_vehicleType = c.type;
+  spot->carPickIndex = 7;
+  hub->adText->SetActive(!c.adText);
+  Frames(3);
+  bool offered = std::string(c.offered) != "";
+  EXPECT_EQ(hub->carPickButton->activeSelf(), offered);
+  EXPECT_EQ(hub->vehicleType, c.offered);
+  EXPECT_EQ(hub->carPickIndex, offered ? 7 : 0);
+  EXPECT_EQ(hub->carPickPosition.get(), offered ? parked : nullptr);
+  if (offered) {
+    EXPECT_EQ(hub->adText->activeSelf(), c.adText);
+  }
+  EXPECT_EQ(Logged("Personal Car Pick"), c.type == CarPickManager::VehicleType::personalCar);
+  EXPECT_EQ(Logged("Traffic Car Pick"), offered && c.type == CarPickManager::VehicleType::TrafficCar);
+
+  zone->SetActive(false);
+  Frames(3);
+  EXPECT_FALSE(hub->carPickButton->activeSelf());
+  EXPECT_EQ(hub->carPickIndex, 0);
+  EXPECT_EQ(hub->vehicleType, "");
+  EXPECT_FALSE(hub->carPickPosition);
+  GamePlayManager::isCarOn = false;
+}
+
+using Type = CarPickManager::VehicleType;
+INSTANTIATE_TEST_SUITE_P(
+    Spots, PickSpotTest,
+    ::testing::Values(PickSpotCase{"ShowroomCarBehindItsVideo", Type::personalCar, false, false, "PersonalCar", true},
+                      PickSpotCase{"ShowroomCarAlreadyWon", Type::personalCar, false, true, "PersonalCar", false},
+                      PickSpotCase{"ShowroomCarWhileDriving", Type::personalCar, true, false, "PersonalCar", true},
+                      PickSpotCase{"TrafficCarOnFoot", Type::TrafficCar, false, false, "TrafficCar", false},
+                      PickSpotCase{"TrafficCarIgnoredWhileDriving", Type::TrafficCar, true, false, "", false}),
+    [](const auto& c) { return std::string(c.param.name); });
 }  // namespace
 
 namespace {

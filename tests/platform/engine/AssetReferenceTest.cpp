@@ -77,6 +77,25 @@ TEST_F(EngineTest, ReleasingDropsTheTemplateAndCancelsARunningLoad) {
   never.ReleaseAsset();
 }
 
+TEST_F(EngineTest, AnUnloadedCopyLoadsOnItsOwnAndLeavesTheOriginalsLoadAlone) {
+  Boot();
+  AssetReference original(Crate());
+  auto first = original.LoadAssetAsync();
+  Frames(3);
+  AssetReference copy = original.Unloaded();
+  EXPECT_EQ(copy.name(), "Crate");
+  EXPECT_FALSE(copy.operation());
+  auto second = copy.LoadAssetAsync();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(second->isDone());  // a background load of its own, not the finished one
+  original.ReleaseAsset();
+  Frames(3);
+  EXPECT_EQ(second->status(), AssetLoadStatus::Succeeded);  // releasing the original cancels nothing
+  EXPECT_EQ(AssetLoader::Of(*engine).LoadedCount("Crate"), 1);
+  copy.ReleaseAsset();
+  EXPECT_EQ(AssetLoader::Of(*engine).LoadedCount("Crate"), 0);
+}
+
 TEST_F(EngineTest, LoadsKeepRunningAcrossASceneLoad) {
   int next = AddScene("Next");
   Boot();
