@@ -242,7 +242,7 @@ class GamePlayManager : public Behaviour {
   // `spwnPos`/`spwnRot`; `position` (the car it replaces) is only named in the log.
   // False (logged) when the load could not start.
   bool SpawnVehicle(int index, Transform* position);
-  // The current car swapped for car `index` at its pose: destroyed at once, the new one
+  // The current car swapped for car `index` at its pose: unloaded at once, the new one
   // comes when its load completes. False (logged, nothing changed) without a current car
   // or with an index outside the car list.
   bool ReplacePlayerVehicle(int index);
@@ -287,8 +287,6 @@ class GamePlayManager : public Behaviour {
   bool ValidCarPick(size_t models);
   void PickTrafficCar(GameObject& parked);
   void PickShowroomCar(GameObject& parked);
-  // The current car replaced, at its pose, by the spot's showroom car once that loads.
-  void SpawnPickAtCurrentCar(GameObject& current);
   // The car taken at an earlier spot goes back to the street and this spot's is remembered.
   void ReturnEarlierPick(GameObject* current, GameObject& parked);
   void SetCharacterDown();

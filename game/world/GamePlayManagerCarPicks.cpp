@@ -10,7 +10,6 @@
 #include "platform/media/Camera.h"
 #include "platform/packages/carphysics/CarCamera.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Ui.h"
 
 namespace {
 using world::Show;
@@ -73,14 +72,9 @@ void GamePlayManager::PickTrafficCar(GameObject& parked) {
 
 void GamePlayManager::PickShowroomCar(GameObject& parked) {
   GameObject* current = playerVehicle.get();
-  if (!current) {
-    Debug::LogError("Player vehicle transform is null.");
-    return;
-  }
-  SpawnPickAtCurrentCar(*current);
-  ReturnEarlierPick(current, parked);
+  if (!ReplacePlayerVehicle(carPickIndex)) return;
+  ReturnEarlierPick(current, parked);  // the replaced car goes only at the end of the frame
   SetCharacterDown();
-  UnloadCar();
   Show(fadeInOutPanel, true);
   parked.SetActive(false);
   ClickSwitchControlButton();
@@ -92,27 +86,12 @@ void GamePlayManager::ShowRoomCarReward() {
   isCarRewardGranted = true;
   PlayerPrefs::SetInt(ShowroomCarKey(carPickIndex), 1);
   GameObject& parked = *carPickPosition;
-  GameObject* current = playerVehicle.get();
-  ReturnEarlierPick(current, parked);
+  ReturnEarlierPick(playerVehicle.get(), parked);
   SetCharacterDown();
-  if (!current) {
-    Debug::LogError("Player vehicle transform is null.");
-    return;
-  }
-  SpawnPickAtCurrentCar(*current);
-  // The replaced car's own load goes with it, and no hub operation meets it meanwhile.
-  UnloadCar();
+  if (!ReplacePlayerVehicle(carPickIndex)) return;
   Show(fadeInOutPanel, true);
   parked.SetActive(false);
   ClickSwitchControlButton();
-}
-
-void GamePlayManager::SpawnPickAtCurrentCar(GameObject& current) {
-  spwnPos = current.transform().position();
-  spwnRot = current.transform().rotation();
-  SpawnVehicle(carPickIndex, &current.transform());
-  Object::Destroy(&current);
-  Debug::Log("Destroyed previous player vehicle.");
 }
 
 void GamePlayManager::ReturnEarlierPick(GameObject* current, GameObject& parked) {
@@ -128,9 +107,8 @@ void GamePlayManager::SetCharacterDown() {
 // Boards the picked car as the character's own board button does.
 void GamePlayManager::ClickSwitchControlButton() {
   GameObject* character = tpsPlayer.get();
-  auto* walker = character ? character->GetComponent<PlayerCharController>() : nullptr;
-  GameObject* button = walker ? walker->switchControlBtn.get() : nullptr;
-  if (Button* click = button ? button->GetComponent<Button>() : nullptr) click->onClick.Invoke();
+  if (auto* walker = character ? character->GetComponent<PlayerCharController>() : nullptr)
+    world::Click(walker->switchControlBtn);
 }
 
 // The wait of a rewarded video that this button never asks for: the car comes only

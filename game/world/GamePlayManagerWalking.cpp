@@ -276,8 +276,7 @@ bool GamePlayManager::ReplacePlayerVehicle(int index) {
     spwnPos = keptPos, spwnRot = keptRot;
     return false;
   }
-  Object::Destroy(car);
-  playerVehicle.reset();
+  UnloadCar();
   Debug::Log("Destroyed previous player vehicle.");
   return true;
 }
