@@ -40,9 +40,9 @@ void LevelHud(Hub& hub, GameObject* canvas) {
     hub.Instruction_Images.push_back(build::Panel("Instruction_Images" + std::to_string(i), hud, false));
   hub.mapCanvas = build::Object("mapCanvas", hud)->AddComponent<Canvas>();
   hub.tpsCanvas = build::Object("tpsCanvas", canvas, false);
-  const char* buttons[] = {"shopBtn", "cameraBtn", "musicBtn", "carResetBtn", "mobileBtn", "carEnterBtn", "carExitBtn"};
-  Ref<GameObject>* fields[] = {&hub.shopBtn,   &hub.cameraBtn,   &hub.musicBtn,  &hub.carResetBtn,
-                               &hub.mobileBtn, &hub.carEnterBtn, &hub.carExitBtn};
+  const char* buttons[] = {"shopBtn", "cameraBtn", "musicBtn", "carResetBtn", "mobileBtn", "carEnterBtn"};
+  Ref<GameObject>* fields[] = {&hub.shopBtn,   &hub.cameraBtn,   &hub.musicBtn,
+                               &hub.carResetBtn, &hub.mobileBtn, &hub.carEnterBtn};
   for (size_t i = 0; i < std::size(buttons); ++i) *fields[i] = build::Panel(buttons[i], hud, i < 5);
 }
 

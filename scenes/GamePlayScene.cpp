@@ -88,7 +88,7 @@ void DrivingButton(GameObject* canvas, const std::string& name, Ref<GameObject>&
 
 void DrivingControls(Hub& hub, GameObject* canvas) {
   GameObject* controls = build::Object("carCanvas", canvas);
-  controls->AddComponent<Canvas>();
+  controls->AddComponent<Canvas>()->SetEnabled(false);  // the world starts on foot
   hub.carCanvas = controls;
   DrivingButton(controls, "gasButton", hub.gasButton, hub.gasLeftPosition, hub.gasRightPosition, "gasLeftPosition",
                 "gasRightPosition", {1750, 150, 0}, {170, 150, 0});
@@ -104,6 +104,10 @@ void DrivingControls(Hub& hub, GameObject* canvas) {
                 "steeringPositionLeft", "steeringPositionRight", {250, 250, 0}, {1600, 250, 0});
   DrivingButton(controls, "Nos_Button", hub.Nos_Button, hub.Nos_PositionLeft, hub.Nos_PositionRight, "Nos_PositionLeft",
                 "Nos_PositionRight", {1750, 400, 0}, {170, 400, 0});
+  // The leave button sits with the driving controls, so it shows only while the player drives.
+  hub.carExitBtn = build::Panel("carExitBtn", controls);
+  hub.carExitBtn->transform().SetPosition({1500, 420, 0});
+  hub.carExitBtn->AddComponent<RectTransform>()->sizeDelta = {100, 100};
   hub.nosButton = build::Panel("nosButton", controls);
   hub.speedUnitDisplay = build::Label("speedUnitDisplay", controls, "KM/H");
 }

@@ -131,7 +131,9 @@ void Places(Hub& hub, GameObject* world) {
   hub.villaCarPosition = Marker("villaCarPosition", villa, {0, 0.5f, 0});
   hub.villaPlayerPosition = Marker("villaPlayerPosition", villa, {-4, 0, -6}, 90);
   GameObject* casino = build::Object("Casino", world);
-  hub.casinoCarPosition = Marker("casinoCarPosition", casino, {-200, 0.5f, -40});
+  // At the car's resting height: the car stands there kinematic, and a rider gets out only
+  // of a car on the ground.
+  hub.casinoCarPosition = Marker("casinoCarPosition", casino, {-200, 0, -40});
   hub.casinoPlayerPosition = Marker("casinoPlayerPosition", casino, {-200, 0, -30});
   hub.respawnPosition = hub.spawnPosition.front();
 }

@@ -240,7 +240,12 @@ class GamePlayManager : public Behaviour {
   void UnloadCar();
   // Loads car `index` of the car list in the background and makes it the player's car at
   // `spwnPos`/`spwnRot`; `position` (the car it replaces) is only named in the log.
-  void SpawnVehicle(int index, Transform* position);
+  // False (logged) when the load could not start.
+  bool SpawnVehicle(int index, Transform* position);
+  // The current car swapped for car `index` at its pose: destroyed at once, the new one
+  // comes when its load completes. False (logged, nothing changed) without a current car
+  // or with an index outside the car list.
+  bool ReplacePlayerVehicle(int index);
   Vector3 spwnPos;
   Quaternion spwnRot;
 

@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/PlayerPrefs.h"
 
+using world::Click;
 using world::PlaceAt;
 using world::SendWhenOnline;
 using world::Show;
@@ -88,6 +89,7 @@ void GamePlayManager::EnterToCasino() {
 Routine GamePlayManager::EnteringToCasino() {
   co_await WaitForSeconds{0.5f};
   Debug::Log("exit Casino Car");
+  Click(carExitBtn);
   co_await WaitForSeconds{2};
   Debug::Log("Entering Casino Player");
   PlaceAt(tpsPlayer, casinoPlayerPosition, "character in the casino");

@@ -235,14 +235,14 @@ void GamePlayManager::UnloadCar() {
   playerVehicle.reset();
 }
 
-void GamePlayManager::SpawnVehicle(int index, Transform* position) {
+bool GamePlayManager::SpawnVehicle(int index, Transform* position) {
   if (index < 0 || static_cast<size_t>(index) >= playerCarsReferences.size()) {
     Debug::LogError("Invalid carPickIndex.");
-    return;
+    return false;
   }
   if (!position) {
     Debug::LogError("carPickPosition is null.");
-    return;
+    return false;
   }
   // The caller destroys the car it replaces before the load completes: keep its name now.
   std::string where = position->gameObject().name();
@@ -252,6 +252,28 @@ void GamePlayManager::SpawnVehicle(int index, Transform* position) {
   op->OnLoaded([self, index, where](AssetLoadOperation& loaded) {
     if (GamePlayManager* hub = self.get()) hub->OnVehicleSpawned(loaded, index, where);
   });
+  return true;
+}
+
+bool GamePlayManager::ReplacePlayerVehicle(int index) {
+  GameObject* car = playerVehicle.get();
+  if (!car) {
+    Debug::LogError("Player vehicle transform is null.");
+    return false;
+  }
+  Vector3 keptPos = spwnPos;
+  Quaternion keptRot = spwnRot;
+  spwnPos = car->transform().position();
+  spwnRot = car->transform().rotation();
+  // A refused load keeps the car the player has.
+  if (!SpawnVehicle(index, &car->transform())) {
+    spwnPos = keptPos, spwnRot = keptRot;
+    return false;
+  }
+  Object::Destroy(car);
+  playerVehicle.reset();
+  Debug::Log("Destroyed previous player vehicle.");
+  return true;
 }
 
 void GamePlayManager::OnVehicleSpawned(AssetLoadOperation& op, int index, const std::string& position) {

@@ -103,7 +103,7 @@ void MobileControl_Manager::OnClickWeather(const std::string& weather) {
 
 // ---------------------------------------------------------------- cars
 
-void MobileControl_Manager::OnClickChangeCar(int /*index*/) {
+void MobileControl_Manager::OnClickChangeCar(int index) {
   if (GamePlayManager::isCarOn) {
     if (GamePlayManager* hub = GamePlayManager::Instance.get()) {
       Show(hub->alertPanel, true);
@@ -116,12 +116,7 @@ void MobileControl_Manager::OnClickChangeCar(int /*index*/) {
     Debug::LogError("GamePlayManager.Instance is null.");
     return;
   }
-  if (!hub->playerVehicle) {
-    Debug::LogError("Player vehicle transform is null.");
-    return;
-  }
-  // The new car's background load and the old car's removal come with the hub's vehicle
-  // spawn; until then the player keeps the car.
+  if (hub->ReplacePlayerVehicle(index)) PlayAnimation();
 }
 
 Routine MobileControl_Manager::HideAlert() {

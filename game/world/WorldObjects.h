@@ -6,10 +6,16 @@
 #include "platform/engine/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Analytics.h"
+#include "platform/ui/Ui.h"
 
 namespace world {
 inline void Show(const Ref<GameObject>& object, bool show) {
   if (GameObject* go = object.get()) go->SetActive(show);
+}
+
+// Runs a button's scene binding as the player's press would, shown or not.
+inline void Click(const Ref<GameObject>& button) {
+  if (Button* b = button ? button->GetComponent<Button>() : nullptr) b->onClick.Invoke();
 }
 
 // Puts `object` at the marker's position and rotation.

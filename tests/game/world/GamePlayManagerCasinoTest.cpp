@@ -112,6 +112,18 @@ TEST_F(CasinoTest, TheDriveInPutsTheCarAtTheHallAndTheCharacterInsideItTwoAndAHa
   EXPECT_EQ(Events("CasinoEntered_"), 1);
 }
 
+TEST_F(CasinoTest, TheDriveInTakesADrivingPlayerOutOfTheCarThroughTheLeaveButton) {
+  GamePlayManager& hub = Hub();
+  Board();
+  ASSERT_TRUE(GamePlayManager::isCarOn);
+  hub.EnterToCasino();
+  Seconds(2.6);
+  EXPECT_TRUE(Logged("Player Active"));
+  EXPECT_FALSE(GamePlayManager::isCarOn);
+  EXPECT_EQ(hub.tpsPlayer->transform().parent(), nullptr);
+  EXPECT_LT(Distance(hub.tpsPlayer, hub.casinoPlayerPosition->transform().position()), 0.05f);
+}
+
 TEST_F(CasinoTest, TheDriveInShowsTheRealLoadingPanelFromTheMenusButtonOrOnALaterVisitAndSendsNothingOffline) {
   struct Case {
     const char* name;

@@ -5,6 +5,7 @@
 #include "platform/media/Renderer.h"
 #include "platform/packages/carphysics/CarCamera.h"
 #include "platform/packages/carphysics/CarController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/WorldFixture.h"
 
@@ -59,5 +60,43 @@ TEST_F(SwitchTest, BoardingSwitchesTheWorldToDrivingAndLeavingBackToWalking) {
   EXPECT_EQ(chase.maximumPitch, 75);
   EXPECT_FALSE(car->canControl);
 }
+
+// The hand-over alone, as the riding module calls it, with and without a car.
+struct HandOverCase {
+  const char* name;
+  bool carOn;
+  bool withCar;
+  bool driving;  // the driving set-up, else the walking one
+};
+
+class HandOverTest : public SwitchTest, public ::testing::WithParamInterface<HandOverCase> {
+ protected:
+  void TearDown() override { GamePlayManager::isCarOn = false; }
+};
+
+TEST_P(HandOverTest, AppliesTheDrivingSetUpOnlyWithACar) {
+  const HandOverCase& c = GetParam();
+  Ref<GameObject> car = hub->playerVehicle;
+  if (!c.withCar) hub->playerVehicle = nullptr;
+  car->GetComponent<Rigidbody>()->SetIsKinematic(true);
+  car->GetComponent<PlayerCarManager>()->dummyPlayer->SetActive(!c.driving);
+  GamePlayManager::isCarOn = c.carOn;
+  hub->QXT_Switch();
+  EXPECT_TRUE(Logged(c.driving ? "Car Active" : "Player Active"));
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), c.driving ? 0.005f : 0.02f);
+  EXPECT_EQ(CanvasOn(hub->carCanvas), c.driving);
+  EXPECT_EQ(CanvasOn(hub->tpsCanvas), !c.driving);
+  EXPECT_EQ(CharacterDrawn(), !c.driving);
+  EXPECT_EQ(car->GetComponent<Rigidbody>()->isKinematic(), !c.driving);
+  // Without a car the hub has no figure of it to switch.
+  EXPECT_EQ(car->GetComponent<PlayerCarManager>()->dummyPlayer->activeSelf(), c.withCar ? c.driving : true);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, HandOverTest,
+                         ::testing::Values(HandOverCase{"Boarded", true, true, true},
+                                           HandOverCase{"Left", false, true, false},
+                                           HandOverCase{"BoardedWithoutCar", true, false, false},
+                                           HandOverCase{"LeftWithoutCar", false, false, false}),
+                         [](const ::testing::TestParamInfo<HandOverCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -309,7 +309,8 @@ TEST_F(WorldTest, PauseSlowsTheWorldAndResumeRestoresIt) {
   hub.Ad_Sec->SetActive(true);
   engine->log().Clear();
   ASSERT_TRUE(hub.Minimap->activeSelf());
-  ASSERT_TRUE(hub.carCanvas->GetComponent<Canvas>()->enabled());
+  EXPECT_FALSE(hub.carCanvas->GetComponent<Canvas>()->enabled());  // the world starts on foot
+  hub.carCanvas->GetComponent<Canvas>()->SetEnabled(true);
   hub.OnClickPause(true);
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
   EXPECT_TRUE(hub.pausePanel->activeSelf());

@@ -17,6 +17,8 @@
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/WorldFixture.h"
 
@@ -190,10 +192,31 @@ INSTANTIATE_TEST_SUITE_P(Speeds, LeaveGateTest,
                                            GateCase{"Fast", 25, true}),
                          [](const ::testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
 
+// The button at the centre of the leave button's rectangle, as a touch finds it.
+GameObject* TouchedAtLeaveButton(GameObject& leave) {
+  Rect r;
+  if (!leave.GetComponent<RectTransform>()->ScreenRect(r)) return nullptr;
+  auto hits = EventSystem::current().RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+  return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+TEST_F(WalkingTest, LeaveButtonTakesTouchesOnlyWhileThePlayerDrives) {
+  GameObject& leave = *hub->carExitBtn;
+  EXPECT_NE(TouchedAtLeaveButton(leave), &leave);
+  Board();
+  EXPECT_EQ(TouchedAtLeaveButton(leave), &leave);
+  InputState& keys = engine->Subsystem<InputState>();
+  keys.SetKey(KeyCode::Q, true);
+  Frames(2);
+  keys.SetKey(KeyCode::Q, false);
+  Seconds(2);
+  ASSERT_FALSE(GamePlayManager::isCarOn);
+  EXPECT_NE(TouchedAtLeaveButton(leave), &leave);
+}
+
 TEST_F(WalkingTest, LeaveButtonPressesTheRidersExitInput) {
   Board();
   ASSERT_TRUE(GamePlayManager::isCarOn);
-  hub->carExitBtn->SetActive(true);  // as the end of a chase or a level shows it
   ASSERT_TRUE(hub->carExitBtn->GetComponent<Button>()->Press());
   Seconds(2.5);
   EXPECT_TRUE(Logged("Car Exit 2"));

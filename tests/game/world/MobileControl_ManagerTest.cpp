@@ -1,9 +1,10 @@
 // The phone in the world: its music player, the car change refused while driving, the
-// my-car button, painting, the dial pad and the panels.
+// car change on foot, the my-car button, painting, the dial pad and the panels.
 #include <gtest/gtest.h>
 
 #include "game/player/PlayerCarManager.h"
 #include "game/world/MobileControl_Manager.h"
+#include "platform/engine/AssetReference.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Material.h"
 #include "platform/physics/Rigidbody.h"
@@ -86,6 +87,42 @@ TEST_F(PhoneTest, ChangingTheCarWithoutACarOrHubIsLogged) {
   Frames(1);
   phone->OnClickChangeCar(1);
   EXPECT_TRUE(Logged("GamePlayManager.Instance is null."));
+}
+
+TEST_F(PhoneTest, ChangingTheCarOnFootSwapsItForTheChosenOneAtItsPose) {
+  GameObject* old = Car();
+  old->transform().SetPositionAndRotation({12, 0.5f, -40}, Quaternion::Euler(0, 45, 0));
+  phone->OnClickChangeCar(2);
+  Frames(1);
+  EXPECT_TRUE(Logged("Destroyed previous player vehicle."));
+  EXPECT_FALSE(hub->playerVehicle);  // no car until the load completes
+  Frames(5);
+  ASSERT_TRUE(hub->playerVehicle);
+  EXPECT_EQ(hub->playerVehicle->name(), hub->playerCarsReferences[2].name());
+  EXPECT_LT(Vector3::Distance(hub->playerVehicle->transform().position(), {12, 0.5f, -40}), 0.5f);
+  EXPECT_TRUE(hub->playerVehicle->transform().rotation() == Quaternion::Euler(0, 45, 0));
+  int cars = 0;
+  for (GameObject* go : engine->Objects()) cars += go->GetComponent<PlayerCarManager>() != nullptr;
+  EXPECT_EQ(cars, 1);
+}
+
+TEST_F(PhoneTest, ACarOutsideTheListKeepsTheCurrentOne) {
+  GameObject* car = Car();
+  Vector3 spawnBefore = hub->spwnPos;
+  phone->OnClickChangeCar(static_cast<int>(hub->playerCarsReferences.size()));
+  Frames(5);
+  EXPECT_TRUE(Logged("Invalid carPickIndex."));
+  EXPECT_FALSE(Logged("Destroyed previous player vehicle."));
+  EXPECT_EQ(Car(), car);
+  EXPECT_TRUE(hub->spwnPos == spawnBefore);
+}
+
+TEST_F(PhoneTest, AFailedLoadLeavesNoCar) {
+  AssetLoader::Of(*engine).SetFailing(hub->playerCarsReferences[1].name(), true);
+  phone->OnClickChangeCar(1);
+  Frames(5);
+  EXPECT_TRUE(Logged("Failed to load vehicle model."));
+  EXPECT_FALSE(hub->playerVehicle);
 }
 
 TEST_F(PhoneTest, MyCarComesFiveMetresAheadOfTheCameraAtTheCharactersHeight) {
