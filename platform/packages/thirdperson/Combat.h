@@ -165,7 +165,7 @@ class ThrowManager : public Behaviour {
  public:
   GenericInput throwInput{"G", "RB", "Throw"};
   Prefab objectToThrow;
-  int maxThrowObjects = 3, currentThrowObjects = 3;
+  int currentThrowObjects = 3;
   float throwForce = 12;
   Event<GameObject*> onThrow;
   // False with none left; the copy, when there is a template, flies off along its forward.

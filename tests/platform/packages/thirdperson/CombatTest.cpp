@@ -160,7 +160,7 @@ TEST_F(CombatTest, TheDrawHideInputTogglesUnlessLockedAndAForcedHideIgnoresTheLo
 TEST_F(CombatTest, ThrowingEquipmentThrowsWhileAnyAreLeftAndNotWhenPutAway) {
   GameObject* belt = Child("belt");
   auto* grenades = belt->AddComponent<ThrowManager>();
-  grenades->maxThrowObjects = grenades->currentThrowObjects = 2;
+  grenades->currentThrowObjects = 2;
   grenades->objectToThrow = Prefab{"grenade", [](GameObject& go) {
                                      go.AddComponent<SphereCollider>()->SetRadius(0.1f);
                                      go.AddComponent<Rigidbody>();
