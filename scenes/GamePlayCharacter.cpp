@@ -1,14 +1,17 @@
-// The character on foot: the controller chain on `tpsPlayer`, its walk agent (off until the
-// hub walks it to a door), ragdoll, head tracker, melee hit box and lock-on; the character
-// camera on `tpsCam`.
+// The character on foot: the controller chain on `tpsPlayer` with the shooter's rider, its walk
+// agent (off until the hub walks it to a door), ragdoll, head tracker, melee hit box, rifle,
+// grenades and lock-on; the character camera on `tpsCam`.
 #include "game/player/CombatHud.h"
 #include "game/player/PlayerCharController.h"
 #include "game/world/PoliceCars.h"
 #include "game/player/riding/xqCharacterLayers.h"
+#include "game/player/riding/xqVehicleRiderShooter.h"
 #include "game/player/riding/xqWeaponLayers.h"
 #include "platform/media/SkinnedMeshRenderer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/packages/thirdperson/Combat.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "scenes/CharacterModels.h"
 #include "scenes/GamePlayAreas.h"
 
@@ -43,6 +46,17 @@ void Rifle(GameObject* player, ShooterManager& shooter) {
   hide->animator = player->GetComponent<Animator>();
   hide->tag = "Armed";
   mesh->AddComponent<HiderInTime>();
+}
+
+// The grenades at the belt, each one a ball that lies where it lands for a few seconds.
+void ThrowEquipment(GameObject* player) {
+  GameObject* belt = build::Object("throwEquipment", player);
+  belt->transform().SetLocalPosition({0.25f, 1.4f, 0.3f});
+  belt->AddComponent<ThrowManager>()->objectToThrow = Prefab{"grenade", [](GameObject& go) {
+                                                               go.AddComponent<SphereCollider>()->SetRadius(0.08f);
+                                                               go.AddComponent<Rigidbody>();
+                                                               Object::Destroy(&go, 4);
+                                                             }};
 }
 
 // The combat buttons on the character's own canvas.
@@ -84,7 +98,7 @@ void Character(Hub& hub) {
   CharacterAnimator(*player->GetComponent<Animator>());
   auto* controller = player->AddComponent<xqThirdPersonController>();
   player->AddComponent<xqShooterMeleeInput>();
-  player->AddComponent<xqVehicleRider>()->isPlayer = true;
+  player->AddComponent<xqVehicleRiderShooter>()->isPlayer = true;
   player->AddComponent<Ragdoll>();
   NavMeshAgent* agent = player->AddComponent<NavMeshAgent>();
   agent->SetEnabled(false);
@@ -98,8 +112,11 @@ void Character(Hub& hub) {
   melee->hitBox->ignoreTags = {"Player", "Ignore Ragdoll"};
   player->GetComponent<xqShooterMeleeInput>()->meleeManager = melee;
   auto* shooter = player->AddComponent<ShooterManager>();
+  // The rifle's hands while seated, as the rider names them.
+  for (const char* riding : {"CarRiding", "CarRidingAiming"}) shooter->handAdjustmentStates.push_back(riding);
   player->GetComponent<xqShooterMeleeInput>()->shooterManager = shooter;
   Rifle(player, *shooter);
+  ThrowEquipment(player);
   CombatButtons(hub);
   CharacterKit(*player);
 

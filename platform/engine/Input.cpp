@@ -27,7 +27,9 @@ const Named kKeys[] = {{"W", KeyCode::W},
                        {"C", KeyCode::C},
                        {"F", KeyCode::F},
                        {"R", KeyCode::R},
-                       {"Tab", KeyCode::Tab}};
+                       {"Tab", KeyCode::Tab},
+                       {"G", KeyCode::G},
+                       {"H", KeyCode::H}};
 
 const Named kKeyNames[] = {{"w", KeyCode::W},
                            {"a", KeyCode::A},
@@ -47,7 +49,9 @@ const Named kKeyNames[] = {{"w", KeyCode::W},
                            {"c", KeyCode::C},
                            {"f", KeyCode::F},
                            {"r", KeyCode::R},
-                           {"tab", KeyCode::Tab}};
+                           {"tab", KeyCode::Tab},
+                           {"g", KeyCode::G},
+                           {"h", KeyCode::H}};
 
 constexpr float kMouseAxisPerPixel = 0.1f;
 

@@ -16,7 +16,7 @@
 #include "platform/engine/Engine.h"
 
 enum class KeyCode { W, A, S, D, UpArrow, DownArrow, LeftArrow, RightArrow, Space, LeftShift, Return, Escape,
-                     P, Q, E, C, F, R, Tab };
+                     P, Q, E, C, F, R, Tab, G, H };
 
 // The key's name as scenarios write it ("W", "UpArrow", "Space"), and back.
 std::optional<KeyCode> KeyCodeFromName(const std::string& name);

@@ -38,6 +38,8 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
     case SDLK_f: return KeyCode::F;
     case SDLK_r: return KeyCode::R;
     case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_g: return KeyCode::G;
+    case SDLK_h: return KeyCode::H;
     default: return std::nullopt;
   }
 }

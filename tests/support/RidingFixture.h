@@ -33,8 +33,9 @@ inline BoxCollider* Solid(GameObject* go, Vector3 size, Vector3 center = {}) {
   return box;
 }
 
-// Builds the vehicle's parts and the character; `Vehicle` picks the assistant's kind.
-template <class Assistant>
+// Builds the vehicle's parts and the character; `Assistant` picks the vehicle's kind, `Rider`
+// and `Input` the character's (an armed rider wants the matching combat input).
+template <class Assistant, class Rider = xqVehicleRider, class Input = xqThirdPersonInput>
 class RidingFixture : public EngineTest {
  public:
   void SetUp() override {
@@ -42,6 +43,9 @@ class RidingFixture : public EngineTest {
     Frames(2);  // the rider's start routine runs at the end of the first frame
     assistant->SetIsAvailable(true);
   }
+
+  // What the character carries besides the rider and its input: nothing here.
+  virtual void ArmCharacter(GameObject&) {}
 
   // The vehicle's body and chassis: a kinematic box here; a car builds its own.
   virtual void BuildVehicle(GameObject& root) {
@@ -107,8 +111,8 @@ class RidingFixture : public EngineTest {
     animator->AddTransition(AnimatorTransitionSettings::Between("Low_Exit_L", "Idle").ExitTime(1));
     motor = character->AddComponent<xqThirdPersonController>();
     character->AddComponent<Ragdoll>();
-    input = character->AddComponent<xqThirdPersonInput>();
-    rider = character->AddComponent<xqVehicleRider>();
+    input = character->AddComponent<Input>();
+    rider = character->AddComponent<Rider>();
     rider->doorCheckCaster = xqQXTCapsuleCast({0, 0.6f, 0}, {0, 1.2f, 0}, 0.2f, 2);
     rider->debugMode = true;
     GameObject* cam = GameObject::Create("CharacterCamera");
@@ -118,6 +122,7 @@ class RidingFixture : public EngineTest {
     boarding.Name = "CarRider_Boarding";
     camera->CameraStateList.push_back(boarding);
     motor->rotateTarget = cam;
+    ArmCharacter(*character);
   }
 
   xqVehicleEntry& Entry() { return assistant->entryList.front(); }
@@ -153,8 +158,8 @@ class RidingFixture : public EngineTest {
   CapsuleCollider* capsule = nullptr;
   Animator* animator = nullptr;
   xqThirdPersonController* motor = nullptr;
-  xqThirdPersonInput* input = nullptr;
-  xqVehicleRider* rider = nullptr;
+  Input* input = nullptr;
+  Rider* rider = nullptr;
   xqThirdPersonCamera* camera = nullptr;
 };
 

@@ -72,6 +72,8 @@ xqThirdPersonController* xqVehicleRider::motor() const { return GetComponent<xqT
 
 CapsuleCollider* xqVehicleRider::capsule() const { return GetComponent<CapsuleCollider>(); }
 
+HeadTrack* xqVehicleRider::headTrack() const { return headTrack_.get(); }
+
 Transform* xqVehicleRider::VehicleNode() const {
   xqVehicleAssistant* vehicle = vehicleAssistant.get();
   return vehicle ? &vehicle->transform() : nullptr;
@@ -136,8 +138,7 @@ bool xqVehicleRider::FilterCollider(Collider* other) {
 
 // ---------------------------------------------------------------- grips
 
-namespace {
-void SetGoal(Animator& animator, AvatarIKGoal goal, GameObject* target) {
+void xqVehicleRider::SetGoal(Animator& animator, AvatarIKGoal goal, GameObject* target) {
   float weight = target ? 1.0f : 0.0f;
   animator.SetIKPositionWeight(goal, weight);
   animator.SetIKRotationWeight(goal, weight);
@@ -145,7 +146,6 @@ void SetGoal(Animator& animator, AvatarIKGoal goal, GameObject* target) {
   animator.SetIKPosition(goal, target->transform().position());
   animator.SetIKRotation(goal, target->transform().rotation());
 }
-}  // namespace
 
 void xqVehicleRider::OnIKHands(Animator& animator) {
   VehicleEntrySeat* seat = Seat();

@@ -3,7 +3,7 @@
 // finds a free seat behind a door, plays the entry animations while the character is
 // pulled onto the seat, hands the vehicle over, then keeps hands and feet on the seat's
 // grips. Leaving (animated, instant, as a ragdoll) and interruption end a ride
-// (xqVehicleRiderExit.cpp).
+// (xqVehicleRiderExit.cpp). Armed characters carry its melee or shooter kind.
 #include <string>
 #include <vector>
 
@@ -129,8 +129,10 @@ class xqVehicleRider : public Behaviour, public IQXTColliderFilter, public Anima
   virtual void Interrupt();
 
  protected:
-  Routine StartRoutine();
+  // Armed riders run this to its end before their own start.
+  virtual Routine StartRoutine();
   Animator* animator() const;
+  HeadTrack* headTrack() const;
   xqThirdPersonController* motor() const;
   CapsuleCollider* capsule() const;
   // The vehicle's node, or none.
@@ -138,6 +140,8 @@ class xqVehicleRider : public Behaviour, public IQXTColliderFilter, public Anima
   // The enter or exit animation driver of the late update.
   void DriveAnimation(bool enter);
   void PlayAction(const xqMatchTarget* target, const char* seatAnimation);
+  // A hand or foot held at `target` with full weights, or let go (weights 0) without one.
+  static void SetGoal(Animator& animator, AvatarIKGoal goal, GameObject* target);
   // The character back on its feet: motor, inputs, head track, capsule and camera.
   void RestoreCharacter();
   void ClearEntry();

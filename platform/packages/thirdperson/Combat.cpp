@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 
 void HitBox::Open() {
@@ -34,16 +35,26 @@ void HitBox::OnTriggerEnter(Collider& other) {
   onHit.Invoke(&target);
 }
 
+MeleeWeapon* MeleeManager::WeaponInHand() const {
+  for (const Ref<MeleeWeapon>& weapon : {rightWeapon, leftWeapon})
+    if (MeleeWeapon* w = weapon.get(); w && w->gameObject().activeInHierarchy()) return w;
+  return nullptr;
+}
+
 void MeleeManager::Attack() {
+  if (HitBox* open = openBox_.get()) open->Close();
   attackTimer_ = attackDuration;
-  if (HitBox* box = hitBox.get()) box->Open();
+  MeleeWeapon* weapon = WeaponInHand();
+  openBox_ = weapon && weapon->hitBox ? weapon->hitBox : hitBox;
+  if (HitBox* box = openBox_.get()) box->Open();
 }
 
 void MeleeManager::Update() {
   if (attackTimer_ <= 0) return;
   attackTimer_ -= Time::deltaTime();
-  if (attackTimer_ <= 0)
-    if (HitBox* box = hitBox.get()) box->Close();
+  if (attackTimer_ > 0) return;
+  if (HitBox* box = openBox_.get()) box->Close();
+  openBox_ = nullptr;
 }
 
 bool ShooterWeapon::Shoot(Vector3 origin, Vector3 direction, GameObject* sender) {
@@ -82,13 +93,86 @@ bool ShooterManager::WeaponInHand() const {
   return w && w->gameObject().activeInHierarchy();
 }
 
-void ShooterManager::SetHandAdjustmentState(const std::string& state) {
-  static const char* kStates[] = {"Default", "Aiming", "Crouching", "CrouchingAiming"};
-  if (std::find(std::begin(kStates), std::end(kStates), state) == std::end(kStates)) {
-    Debug::LogWarning("Unknown hand adjustment state \"" + state + "\"; kept " + handAdjustmentState + ".");
-    return;
+bool ShooterManager::IsLeftWeapon() const {
+  ShooterWeapon* w = CurrentWeapon();
+  return w && (w->isLeftWeapon || w == lWeapon.get());
+}
+
+bool ShooterManager::KnownState(const std::string& state) {
+  if (std::find(handAdjustmentStates.begin(), handAdjustmentStates.end(), state) != handAdjustmentStates.end()) {
+    lastRejected_.clear();
+    return true;
   }
-  handAdjustmentState = state;
+  // A caller asking every frame is told once.
+  if (state != lastRejected_)
+    Debug::LogWarning("Unknown hand adjustment state \"" + state + "\"; kept " + CurrentHandAdjustmentState() + ".");
+  lastRejected_ = state;
+  return false;
+}
+
+void ShooterManager::SetHandAdjustmentState(const std::string& state) {
+  if (KnownState(state)) handAdjustmentState = state;
+}
+
+bool ShooterManager::SetCustomHandAdjustmentState(const std::string& state) {
+  if (!KnownState(state)) return false;
+  customHandAdjustmentState = state;
+  return true;
+}
+
+const std::string& ShooterManager::CurrentHandAdjustmentState() const {
+  return customHandAdjustmentState.empty() ? handAdjustmentState : customHandAdjustmentState;
+}
+
+void ShooterManager::DrawWeapon() {
+  ShooterWeapon* w = CurrentWeapon();
+  if (!w || w->gameObject().activeSelf()) return;
+  w->gameObject().SetActive(true);
+  equipTimer_ = equipTime;
+}
+
+void ShooterManager::ReloadWeapon() {
+  if (!WeaponInHand()) return;
+  CurrentWeapon()->Reload();
+  reloadTimer_ = reloadTime;
+}
+
+void ShooterManager::Update() {
+  float dt = Time::deltaTime();
+  equipTimer_ = std::max(0.0f, equipTimer_ - dt);
+  reloadTimer_ = std::max(0.0f, reloadTimer_ - dt);
+}
+
+ThirdPersonInput* DrawHideWeapons::characterInput() const { return GetComponent<ThirdPersonInput>(); }
+
+void DrawHideWeapons::ForceHideWeapons() {
+  for (GameObject* weapon : Weapons()) weapon->SetActive(false);
+}
+
+void DrawHideWeapons::Update() {
+  if (!lockDrawHideInput) DrawHideInput();
+}
+
+void DrawHideWeapons::DrawHideInput() {
+  ThirdPersonInput* character = characterInput();
+  if ((character && character->lockInput) || !drawHideInput.GetButtonDown()) return;
+  std::vector<GameObject*> weapons = Weapons();
+  if (std::any_of(weapons.begin(), weapons.end(), [](GameObject* w) { return w->activeSelf(); }))
+    ForceHideWeapons();
+  else
+    DrawWeapons();
+}
+
+std::vector<GameObject*> DrawHideMeleeWeapons::Weapons() const {
+  std::vector<GameObject*> out;
+  if (MeleeManager* manager = GetComponent<MeleeManager>())
+    for (const Ref<MeleeWeapon>& weapon : {manager->rightWeapon, manager->leftWeapon})
+      if (MeleeWeapon* w = weapon.get()) out.push_back(&w->gameObject());
+  return out;
+}
+
+void DrawHideMeleeWeapons::DrawWeapons() {
+  for (GameObject* weapon : Weapons()) weapon->SetActive(true);
 }
 
 ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
@@ -97,7 +181,17 @@ ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
   return nullptr;
 }
 
-ThirdPersonInput* DrawHideShooterWeapons::characterInput() const { return GetComponent<ThirdPersonInput>(); }
+std::vector<GameObject*> DrawHideShooterWeapons::Weapons() const {
+  std::vector<GameObject*> out;
+  if (ShooterManager* manager = GetComponent<ShooterManager>())
+    for (const Ref<ShooterWeapon>& weapon : {manager->rWeapon, manager->lWeapon})
+      if (ShooterWeapon* w = weapon.get()) out.push_back(&w->gameObject());
+  return out;
+}
+
+void DrawHideShooterWeapons::DrawWeapons() {
+  if (ShooterManager* manager = GetComponent<ShooterManager>()) manager->DrawWeapon();
+}
 
 bool DrawHideShooterWeapons::DrawWanted() const {
   ShooterInputs* input = shooterInput();
@@ -115,10 +209,28 @@ bool DrawHideShooterWeapons::DrawShooterWeaponImmediateConditions() {
   return DrawWanted() && character && !character->lockInput;
 }
 
-void DrawHideShooterWeapons::Update() {
-  if (!DrawShooterWeaponImmediateConditions()) return;
-  if (ShooterManager* manager = GetComponent<ShooterManager>())
-    if (ShooterWeapon* w = manager->CurrentWeapon()) w->gameObject().SetActive(true);
+void DrawHideShooterWeapons::DrawHideInput() {
+  DrawHideWeapons::DrawHideInput();
+  if (DrawShooterWeaponImmediateConditions()) DrawWeapons();
+}
+
+bool ThrowManager::Throw() {
+  if (currentThrowObjects <= 0) return false;
+  --currentThrowObjects;
+  GameObject* thrown = nullptr;
+  if (objectToThrow) {
+    Transform& from = transform();
+    thrown = Instantiate(objectToThrow, from.position() + from.forward() * 0.5f, from.rotation());
+    if (Rigidbody* body = thrown->GetComponent<Rigidbody>()) body->SetVelocity((from.forward() + Vector3::up() * 0.3f) * throwForce);
+  }
+  onThrow.Invoke(thrown);
+  return true;
+}
+
+void ThrowManager::Update() {
+  ThirdPersonInput* character = GetComponentInParent<ThirdPersonInput>();
+  if (character && character->lockInput) return;
+  if (throwInput.GetButtonDown()) Throw();
 }
 
 void SimpleHolder::Equip() { StartCoroutine(EquipRoutine(true)); }

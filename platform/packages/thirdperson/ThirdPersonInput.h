@@ -27,7 +27,8 @@ class ThirdPersonInput : public Behaviour {
   bool lockBasicInput = false, lockMoveInput = false, lockInput = false;
   void SetLockBasicInput(bool value) { lockBasicInput = value; }
   void SetLockMoveInput(bool value) { lockMoveInput = value; }
-  void SetLockAllInput(bool value) { lockInput = value; }
+  // Each layer adds its own locks to "all".
+  virtual void SetLockAllInput(bool value) { lockInput = value; }
 
   void Start() override;
   void Update() override;
@@ -52,6 +53,13 @@ class MeleeCombatInput : public Base {
   GenericInput blockInput{"Mouse1", "LB", "Block"};
   Ref<MeleeManager> meleeManager;
   bool isBlocking = false;
+  // Holds off attacks and blocks, nothing else.
+  bool lockMeleeInput = false;
+  void SetLockMeleeInput(bool value) { lockMeleeInput = value; }
+  void SetLockAllInput(bool value) override {
+    Base::SetLockAllInput(value);
+    SetLockMeleeInput(value);
+  }
 
  protected:
   void InputHandle() override;
@@ -66,12 +74,19 @@ struct ShooterInputs {
   Ref<ShooterManager> shooterManager;
   bool isAimingByInput = false;
   bool allowAttack = true;
+  // Holds off aiming, shooting and reloading; the character still walks.
+  bool lockShooterInput = false;
+  void SetLockShooterInput(bool value) { lockShooterInput = value; }
 };
 
 template <class Base>
 class ShooterMeleeInput : public Base, public ShooterInputs {
  public:
   ShooterWeapon* CurrentActiveWeapon() const;
+  void SetLockAllInput(bool value) override {
+    Base::SetLockAllInput(value);
+    SetLockShooterInput(value);
+  }
 
  protected:
   void InputHandle() override;
