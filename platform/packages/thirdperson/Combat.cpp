@@ -10,6 +10,17 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/packages/thirdperson/ThirdPersonInput.h"
 
+namespace {
+// The objects of the weapons a manager holds, right then left.
+template <class Weapon>
+std::vector<GameObject*> WeaponObjects(const Ref<Weapon>& right, const Ref<Weapon>& left) {
+  std::vector<GameObject*> out;
+  for (const Ref<Weapon>* weapon : {&right, &left})
+    if (Weapon* w = weapon->get()) out.push_back(&w->gameObject());
+  return out;
+}
+}  // namespace
+
 void HitBox::Open() {
   open_ = true;
   hit_.clear();
@@ -164,11 +175,8 @@ void DrawHideWeapons::DrawHideInput() {
 }
 
 std::vector<GameObject*> DrawHideMeleeWeapons::Weapons() const {
-  std::vector<GameObject*> out;
-  if (MeleeManager* manager = GetComponent<MeleeManager>())
-    for (const Ref<MeleeWeapon>& weapon : {manager->rightWeapon, manager->leftWeapon})
-      if (MeleeWeapon* w = weapon.get()) out.push_back(&w->gameObject());
-  return out;
+  MeleeManager* manager = GetComponent<MeleeManager>();
+  return manager ? WeaponObjects(manager->rightWeapon, manager->leftWeapon) : std::vector<GameObject*>{};
 }
 
 void DrawHideMeleeWeapons::DrawWeapons() {
@@ -182,11 +190,8 @@ ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
 }
 
 std::vector<GameObject*> DrawHideShooterWeapons::Weapons() const {
-  std::vector<GameObject*> out;
-  if (ShooterManager* manager = GetComponent<ShooterManager>())
-    for (const Ref<ShooterWeapon>& weapon : {manager->rWeapon, manager->lWeapon})
-      if (ShooterWeapon* w = weapon.get()) out.push_back(&w->gameObject());
-  return out;
+  ShooterManager* manager = GetComponent<ShooterManager>();
+  return manager ? WeaponObjects(manager->rWeapon, manager->lWeapon) : std::vector<GameObject*>{};
 }
 
 void DrawHideShooterWeapons::DrawWeapons() {
