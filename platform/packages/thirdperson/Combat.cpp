@@ -91,11 +91,8 @@ void ShooterManager::SetHandAdjustmentState(const std::string& state) {
   handAdjustmentState = state;
 }
 
-ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
-  for (Behaviour* b : gameObject().GetComponents<Behaviour>())
-    if (auto* input = dynamic_cast<ShooterInputs*>(b)) return input;
-  return nullptr;
-}
+// Only behaviours carry these inputs, so the first component that does is the one.
+ShooterInputs* DrawHideShooterWeapons::shooterInput() const { return GetComponent<ShooterInputs>(); }
 
 ThirdPersonInput* DrawHideShooterWeapons::characterInput() const { return GetComponent<ThirdPersonInput>(); }
 
