@@ -70,12 +70,17 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionStay(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  // The contact callbacks' base versions likewise tell the physics world to stop calling
+  // them on this component.
+  enum ContactHook { kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter, kCollisionStay, kCollisionExit };
+  virtual void OnTriggerEnter(Collider& /*other*/) { undefinedContactHooks_ |= 1u << kTriggerEnter; }
+  virtual void OnTriggerStay(Collider& /*other*/) { undefinedContactHooks_ |= 1u << kTriggerStay; }
+  virtual void OnTriggerExit(Collider& /*other*/) { undefinedContactHooks_ |= 1u << kTriggerExit; }
+  virtual void OnCollisionEnter(const Collision& /*collision*/) { undefinedContactHooks_ |= 1u << kCollisionEnter; }
+  virtual void OnCollisionStay(const Collision& /*collision*/) { undefinedContactHooks_ |= 1u << kCollisionStay; }
+  virtual void OnCollisionExit(const Collision& /*collision*/) { undefinedContactHooks_ |= 1u << kCollisionExit; }
+  // False once this component's class turned out not to define the callback.
+  bool MayHandleContact(ContactHook hook) const { return !(undefinedContactHooks_ & (1u << hook)); }
   // The mouse (or the first finger) on this object's collider: pressed on it, held after
   // that (wherever it goes), let go (and "as button" when still over it); over it.
   virtual void OnMouseDown() {}
@@ -120,7 +125,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
-  unsigned char undefinedHooks_ = 0;  // bits by FrameHook
+  unsigned char undefinedHooks_ = 0;         // bits by FrameHook
+  unsigned char undefinedContactHooks_ = 0;  // bits by ContactHook
   // Indexes in the engine's behaviour list and in each of its hook lists; narrow, so that
   // a behaviour's own fields begin within its first cache line or two.
   uint32_t slot_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/engine/StaticState.h"
@@ -138,6 +139,7 @@ void Engine::UnloadSceneObjects() {
         for (auto& c : go->components_)
           if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableNotified_) {
             b->enableNotified_ = false;
+            UpdateHookLive(*b);
             b->OnDisable();
           }
       for (GameObject* go : leaving)
@@ -181,6 +183,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, name, scene)));
   GameObject* go = objects_.back().get();
   go->slot_ = objects_.size() - 1;
+  go->serial_ = nextObjectSerial_++;
   if (parent) go->transform().SetParent(parent, false);
   return go;
 }
@@ -191,6 +194,34 @@ std::vector<GameObject*> Engine::Objects() const {
   for (auto& o : objects_)
     if (o) out.push_back(o.get());
   return out;
+}
+
+namespace {
+const std::string kUntagged = "Untagged";
+}
+
+const std::vector<GameObject*>* Engine::TaggedObjects(const std::string& tag) const {
+  if (tag == kUntagged) return nullptr;
+  static const std::vector<GameObject*> none;
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() ? &none : &it->second;
+}
+
+void Engine::OnTagChanged(GameObject& go, const std::string& oldTag) {
+  Untag(go, oldTag);
+  if (go.tag_ == kUntagged) return;
+  std::vector<GameObject*>& list = tagged_[go.tag_];
+  auto at = std::upper_bound(list.begin(), list.end(), go.serial_,
+                             [](std::uint64_t serial, const GameObject* other) { return serial < other->serial_; });
+  list.insert(at, &go);
+}
+
+void Engine::Untag(GameObject& go, const std::string& tag) {
+  if (tag == kUntagged) return;
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return;
+  std::erase(it->second, &go);
+  if (it->second.empty()) tagged_.erase(it);
 }
 
 GameObject* Engine::Instantiate(const Prefab& prefab, Transform* parent) {
@@ -210,6 +241,7 @@ void Engine::OnAttached(Component& component) {
   for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
     b->hookSlots_[h] = static_cast<uint32_t>(hooks_[h].size());
     hooks_[h].push_back(b);
+    hookLive_[h].grow(hooks_[h].size());
   }
   if (!buildingScene_ && !instantiating_) WakeIfReady(*b);
 }
@@ -223,6 +255,7 @@ void Engine::WakeIfReady(Behaviour& b) {
   }
   if (b.enabled_ && !b.enableNotified_ && go.activeInHierarchy()) {
     b.enableNotified_ = true;
+    UpdateHookLive(b);
     b.OnEnable();
     if (!b.started_) startQueue_.push_back(&b);
   }
@@ -231,6 +264,7 @@ void Engine::WakeIfReady(Behaviour& b) {
 void Engine::Sleep(Behaviour& b) {
   if (b.enableNotified_) {
     b.enableNotified_ = false;
+    UpdateHookLive(b);
     b.OnDisable();
   }
 }
@@ -293,6 +327,7 @@ void Engine::OnBehaviourDestroyed(Behaviour& b) {
     size_t slot = b.hookSlots_[h];
     if (slot < list.size() && list[slot] == &b) {
       list[slot] = nullptr;
+      hookLive_[h].set(slot, false);
       hookHoles_[h] = true;
     }
   }
@@ -353,7 +388,9 @@ void Engine::ProcessDestroyQueue() {
           CancelInvokes(*b, nullptr);
         }
         auto& list = owner.components_;
+        owner.ComponentsChanged();
         list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == comp; }), list.end());
+        owner.ComponentsChanged();
       }
     }
   }
@@ -376,6 +413,7 @@ void Engine::DeleteObject(GameObject* go) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), &go->transform_), siblings.end());
     go->transform_.parent_ = nullptr;
   }
+  Untag(*go, go->tag_);
   objects_[go->slot_].reset();
   objectHoles_ = true;
 }
@@ -524,28 +562,45 @@ void Engine::RunDueInvokes() {
 
 // ---------------------------------------------------------------- frame
 
-// Behaviours attached meanwhile wait for the next frame.
+void Engine::UpdateHookLive(Behaviour& b) {
+  const bool live = b.started_ && b.enableNotified_;
+  for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
+    const size_t slot = b.hookSlots_[h];
+    if (slot < hooks_[h].size() && hooks_[h][slot] == &b) hookLive_[h].set(slot, live);
+  }
+}
+
+// Behaviours attached meanwhile wait for the next frame. A behaviour's bit is read when
+// the walk reaches it, so one switched on or off by an earlier call runs or not at once.
 template <class F>
 void Engine::RunHook(int hook, F&& call) {
   std::vector<Behaviour*>& list = hooks_[hook];
+  LiveBits& live = hookLive_[hook];
   const unsigned bit = 1u << hook;
   const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    // The next behaviours are fetched while this one runs: with many components the walk
-    // is otherwise bound by memory latency.
-    if (i + kPrefetchAhead < n) {
-      if (const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead])) {
+  for (size_t w = 0; w * 64 < n; ++w) {
+    std::uint64_t word = live.words[w];
+    while (word) {
+      const size_t offset = static_cast<size_t>(std::countr_zero(word));
+      const size_t i = w * 64 + offset;
+      if (i >= n) break;
+      // The next behaviours are fetched while this one runs: with many components the
+      // walk is otherwise bound by memory latency.
+      if (i + kPrefetchAhead < n && live.test(i + kPrefetchAhead)) {
+        const char* ahead = reinterpret_cast<const char*>(list[i + kPrefetchAhead]);
         __builtin_prefetch(ahead);
         __builtin_prefetch(ahead + 64);  // a behaviour's own fields follow the base's
       }
-    }
-    Behaviour* b = list[i];
-    if (!b || !b->started_ || !b->enableNotified_) continue;
-    call(*b);
-    // Still in its slot, so still alive: a class without the hook leaves the list.
-    if (list[i] == b && (b->undefinedHooks_ & bit)) {
-      list[i] = nullptr;
-      hookHoles_[hook] = true;
+      Behaviour* b = list[i];
+      call(*b);
+      // Still in its slot, so still alive: a class without the hook leaves the list.
+      if (list[i] == b && (b->undefinedHooks_ & bit)) {
+        list[i] = nullptr;
+        live.set(i, false);
+        hookHoles_[hook] = true;
+      }
+      // The rest of this word as it is now: the call may have switched later ones.
+      word = offset == 63 ? 0 : live.words[w] & (~std::uint64_t{0} << (offset + 1));
     }
   }
 }
@@ -558,6 +613,7 @@ void Engine::RunPendingStarts() {
       Behaviour* b = ref.get();
       if (!b || b->started_ || !b->enableNotified_ || b->destroyPending_) continue;
       b->started_ = true;
+      UpdateHookLive(*b);
       b->Start();
     }
   }
@@ -636,8 +692,17 @@ void Engine::Compact() {
   for (int h = 0; h < Behaviour::kFrameHookCount; ++h) {
     if (!hookHoles_[h]) continue;
     std::vector<Behaviour*>& list = hooks_[h];
-    std::erase(list, nullptr);
-    for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = static_cast<uint32_t>(i);
+    LiveBits& live = hookLive_[h];
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]) continue;
+      list[kept] = list[i];
+      live.set(kept, live.test(i));
+      list[kept]->hookSlots_[h] = static_cast<uint32_t>(kept);
+      ++kept;
+    }
+    list.resize(kept);
+    for (size_t i = kept; i < live.words.size() * 64; ++i) live.set(i, false);
     hookHoles_[h] = false;
   }
 }

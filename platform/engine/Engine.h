@@ -105,6 +105,10 @@ class Engine {
     return nullptr;
   }
 
+  // The objects carrying `tag`, active or not, in creation order; null for "Untagged",
+  // which is not indexed (nearly every object has it).
+  const std::vector<GameObject*>* TaggedObjects(const std::string& tag) const;
+
   // Used by the platform's own types.
   GameObject* CreateObject(const std::string& name, Transform* parent);
   GameObject* Instantiate(const Prefab& prefab, Transform* parent);
@@ -122,6 +126,7 @@ class Engine {
   void OnActiveChanged(GameObject& root);
   void OnEnabledChanged(Behaviour& behaviour);
   void OnBehaviourDestroyed(Behaviour& behaviour);
+  void OnTagChanged(GameObject& go, const std::string& oldTag);
 
  private:
   struct RoutineEntry;
@@ -156,9 +161,29 @@ class Engine {
   int instantiating_ = 0;  // >0 while a template is being filled
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // Objects by tag, "Untagged" left out: the game looks its tags up every frame.
+  std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+  std::uint64_t nextObjectSerial_ = 1;
+  void Untag(GameObject& go, const std::string& tag);
   // Per frame hook, in attach order: the behaviours that may define it (a behaviour leaves
   // a list once its class turns out not to define that hook).
   std::vector<Behaviour*> hooks_[Behaviour::kFrameHookCount];
+  // Beside each hook list, a bit per slot: whether that behaviour is started and enabled,
+  // so the walk skips the sleeping ones (most of a large scene, on inactive objects) a
+  // word at a time without touching them.
+  struct LiveBits {
+    std::vector<std::uint64_t> words;
+    bool test(size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
+    void set(size_t i, bool on) {
+      const std::uint64_t mask = std::uint64_t{1} << (i % 64);
+      words[i / 64] = on ? words[i / 64] | mask : words[i / 64] & ~mask;
+    }
+    void grow(size_t size) {  // room for `size` slots, the new ones clear
+      if (words.size() * 64 < size) words.resize((size + 63) / 64, 0);
+    }
+  };
+  LiveBits hookLive_[Behaviour::kFrameHookCount];
+  void UpdateHookLive(Behaviour& b);
   // Holes left by destruction or dropped hooks; only then are the lists compacted.
   bool objectHoles_ = false;
   bool behaviourHoles_ = false;

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
 
 // ---------------------------------------------------------------- GameObject
@@ -11,7 +13,11 @@ GameObject::GameObject(Engine& engine, std::string name, int sceneHandle)
 
 GameObject::~GameObject() {
   // Components go first, while their object is still whole.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    ComponentsChanged();
+    components_.pop_back();
+  }
+  ComponentsChanged();
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
@@ -22,6 +28,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   engine_.OnAttached(ref);
 }
 
@@ -31,6 +38,12 @@ void GameObject::SetActive(bool value) {
   engine_.OnActiveChanged(*this);
 }
 
+void GameObject::SetTag(std::string t) {
+  if (tag_ == t) return;
+  std::string old = std::exchange(tag_, std::move(t));
+  engine_.OnTagChanged(*this, old);
+}
+
 void GameObject::OnParentChanged() { engine_.OnActiveChanged(*this); }
 
 GameObject* GameObject::Find(const std::string& name) {
@@ -38,13 +51,27 @@ GameObject* GameObject::Find(const std::string& name) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-  return Engine::Current().FindObject([&](GameObject& go) { return go.activeInHierarchy() && go.tag_ == tag; });
+  Engine& engine = Engine::Current();
+  if (const std::vector<GameObject*>* tagged = engine.TaggedObjects(tag)) {
+    for (GameObject* go : *tagged)
+      if (go->activeInHierarchy()) return go;
+    return nullptr;
+  }
+  return engine.FindObject([&](GameObject& go) { return go.activeInHierarchy() && go.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
-  for (GameObject* go : Engine::Current().Objects())
-    if (go->activeInHierarchy() && go->tag_ == tag) out.push_back(go);
+  Engine& engine = Engine::Current();
+  if (const std::vector<GameObject*>* tagged = engine.TaggedObjects(tag)) {
+    for (GameObject* go : *tagged)
+      if (go->activeInHierarchy()) out.push_back(go);
+    return out;
+  }
+  engine.FindObject([&](GameObject& go) {
+    if (go.activeInHierarchy() && go.tag_ == tag) out.push_back(&go);
+    return false;
+  });
   return out;
 }
 

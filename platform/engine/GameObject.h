@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t);
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int l) { layer_ = l; }
@@ -44,15 +46,33 @@ class GameObject : public Object {
   }
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    if (lookups_.size() >= kMaxLookups) lookups_.erase(lookups_.begin());
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    const std::type_info* type = &typeid(T);
+    const ListLookup* cached = nullptr;
+    for (const ListLookup& l : listLookups_)
+      if (l.type == type) cached = &l;
+    if (!cached) {
+      ListLookup l{type, {}};
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) l.found.push_back(t);
+      if (listLookups_.size() >= kMaxLookups) listLookups_.erase(listLookups_.begin());
+      listLookups_.push_back(std::move(l));
+      cached = &listLookups_.back();
+    }
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    out.reserve(cached->found.size());
+    for (void* t : cached->found) out.push_back(static_cast<T*>(t));
     return out;
   }
   template <class T>
@@ -104,8 +124,27 @@ class GameObject : public Object {
   bool destroyPending_ = false;
   int sceneHandle_;
   size_t slot_ = 0;  // index in the engine's object list
+  std::uint64_t serial_ = 0;  // creation order, which compaction keeps
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
+  // The answers of recent GetComponent(s) calls (null included), forgotten whenever the
+  // components change: the game asks for the same ones every frame, and each cast walks
+  // the class tree.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  struct ListLookup {
+    const std::type_info* type;
+    std::vector<void*> found;
+  };
+  static constexpr size_t kMaxLookups = 8;
+  mutable std::vector<Lookup> lookups_;
+  mutable std::vector<ListLookup> listLookups_;
+  void ComponentsChanged() {
+    lookups_.clear();
+    listLookups_.clear();
+  }
 };
 
 template <class T>

@@ -153,6 +153,16 @@ void physics_detail::RayBatch::RayTest(const btVector3& from, const btVector3& t
   }
 }
 
+// An object none of whose colliders the query accepts is passed before its exact test.
+bool PhysicsWorld::Impl::ProxyMayAnswer(const btBroadphaseProxy* proxy, int layerMask,
+                                        QueryTriggerInteraction triggers) const {
+  auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  auto* e = o ? static_cast<const ObjectEntry*>(o->getUserPointer()) : nullptr;
+  if (!e) return true;
+  return std::any_of(e->colliders.begin(), e->colliders.end(),
+                     [&](const ColliderEntry* c) { return QueryAccepts(*c, layerMask, triggers); });
+}
+
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 GameObject& Collision::gameObject() const { return collider->gameObject(); }
@@ -245,6 +255,9 @@ int PhysicsWorld::Impl::Overlap(btCollisionShape& shape, Vector3 position, Quate
     std::vector<long long> seen;
     bool stopped = false;
     int count = 0;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return ContactResultCallback::needsCollision(proxy) && impl->ProxyMayAnswer(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
       if (stopped || cp.getDistance() > 0) return 0;
@@ -297,6 +310,9 @@ int PhysicsWorld::Impl::ShapeCast(const btConvexShape& shape, Vector3 origin, Qu
     bool closestOnly;
     const std::vector<long long>* skip;
     HitList list;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return ConvexResultCallback::needsCollision(proxy) && impl->ProxyMayAnswer(proxy, mask, triggers);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
       ColliderEntry* c = ResolveHit(r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
       if (!c || !impl->QueryAccepts(*c, mask, triggers)) return m_closestHitFraction;

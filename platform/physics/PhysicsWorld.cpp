@@ -740,7 +740,12 @@ bool PhysicsWorld::Impl::QueryAccepts(const ColliderEntry& c, int layerMask, Que
 // ---------------------------------------------------------------- callbacks
 
 void PhysicsWorld::Impl::RaiseCallbacks() {
-  std::map<PairKey, PairRecord> current;
+  PairTable& current = currentPairs;
+  current.Clear();
+  // The points of one manifold nearly always belong to one pair.
+  PairKey lastKey{0, 0};
+  size_t lastIndex = 0;
+  bool haveLast = false;
   int manifolds = dispatcher->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -761,8 +766,16 @@ void PhysicsWorld::Impl::RaiseCallbacks() {
       bool swap = c1->id < c0->id;
       ColliderEntry* a = swap ? c1 : c0;
       ColliderEntry* b = swap ? c0 : c1;
-      PairRecord& rec = current[PairKey{a->id, b->id}];
-      if (!rec.a) {
+      const PairKey key{a->id, b->id};
+      bool fresh = false;
+      if (!haveLast || key != lastKey) {
+        lastIndex = current.Find(key, fresh);
+        lastKey = key;
+        haveLast = true;
+      }
+      PairRecord& rec = current.at(lastIndex);
+      if (fresh) {
+        rec.impulse = {};
         rec.a = a->collider;
         rec.b = b->collider;
         rec.trigger = trigger;
@@ -783,40 +796,52 @@ void PhysicsWorld::Impl::RaiseCallbacks() {
   std::vector<PairRecord> left = std::move(leftPairs);
   leftPairs.clear();
   for (PairRecord& rec : left) Dispatch(rec, 2);
-  for (auto& [key, rec] : touching)
-    if (!current.count(key)) Dispatch(rec, 2);
-  for (auto& [key, rec] : current) Dispatch(rec, touching.count(key) ? 1 : 0);
-  touching = std::move(current);
+  // Both tables in key order, walked side by side: exits of the pairs gone, then this
+  // step's pairs, staying or new.
+  current.Sort();
+  for (size_t i = 0, c = 0; i < touching.size(); ++i) {
+    PairRecord& rec = touching.sorted(i);
+    while (c < current.size() && current.sorted(c).key < rec.key) ++c;
+    if (c == current.size() || current.sorted(c).key != rec.key) Dispatch(rec, 2);
+  }
+  for (size_t i = 0, t = 0; i < current.size(); ++i) {
+    PairRecord& rec = current.sorted(i);
+    while (t < touching.size() && touching.sorted(t).key < rec.key) ++t;
+    Dispatch(rec, t < touching.size() && touching.sorted(t).key == rec.key ? 1 : 0);
+  }
+  std::swap(touching, current);
   dispatching = was;
   RunDeferred();
 }
 
 void PhysicsWorld::Impl::DropPairsOf(long long id) {
-  std::erase_if(touching, [id](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
+  touching.EraseIf([id](const PairRecord& rec) { return rec.key.first == id || rec.key.second == id; });
 }
 
 void PhysicsWorld::Impl::EndPairsOf(long long id) {
-  for (auto& [key, rec] : touching)
-    if (key.first == id || key.second == id) leftPairs.push_back(rec);
+  for (size_t i = 0; i < touching.size(); ++i)
+    if (const PairRecord& rec = touching.sorted(i); rec.key.first == id || rec.key.second == id)
+      leftPairs.push_back(rec);
   DropPairsOf(id);
 }
 
 namespace {
 // Every behaviour on the collider's object and, for a collider under a body, on the
-// body's object: taken before any is called, so handlers may add components freely.
-void Receivers(Collider& self, std::vector<Ref<Behaviour>>& out) {
+// body's object, that may define the callback: taken before any is called, so handlers
+// may add components freely.
+void Receivers(Collider& self, Behaviour::ContactHook hook, std::vector<Ref<Behaviour>>& out) {
   out.clear();
   auto add = [&](GameObject& go) {
     for (const auto& comp : go.components())
-      if (Behaviour* b = comp->AsBehaviour()) out.emplace_back(b);
+      if (Behaviour* b = comp->AsBehaviour(); b && b->MayHandleContact(hook)) out.emplace_back(b);
   };
   add(self.gameObject());
   if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
 }
 
 template <class Call>
-void SendTo(Collider& self, std::vector<Ref<Behaviour>>& receivers, Call call) {
-  Receivers(self, receivers);
+void SendTo(Collider& self, Behaviour::ContactHook hook, std::vector<Ref<Behaviour>>& receivers, Call call) {
+  Receivers(self, hook, receivers);
   for (auto& ref : receivers)
     if (Behaviour* b = ref.get()) call(*b);
 }
@@ -826,7 +851,8 @@ void SendTo(Collider& self, std::vector<Ref<Behaviour>>& receivers, Call call) {
 // finds it taken and uses a fresh one.
 void PhysicsWorld::Impl::SendTrigger(Collider& self, Collider& other, int kind) {
   std::vector<Ref<Behaviour>> receivers = std::move(receiverScratch);
-  SendTo(self, receivers, [&](Behaviour& b) {
+  const auto hook = static_cast<Behaviour::ContactHook>(Behaviour::kTriggerEnter + kind);
+  SendTo(self, hook, receivers, [&](Behaviour& b) {
     if (kind == 0)
       b.OnTriggerEnter(other);
     else if (kind == 1)
@@ -840,7 +866,8 @@ void PhysicsWorld::Impl::SendTrigger(Collider& self, Collider& other, int kind) 
 
 void PhysicsWorld::Impl::SendCollision(Collider& self, const Collision& collision, int kind) {
   std::vector<Ref<Behaviour>> receivers = std::move(receiverScratch);
-  SendTo(self, receivers, [&](Behaviour& b) {
+  const auto hook = static_cast<Behaviour::ContactHook>(Behaviour::kCollisionEnter + kind);
+  SendTo(self, hook, receivers, [&](Behaviour& b) {
     if (kind == 0)
       b.OnCollisionEnter(collision);
     else if (kind == 1)
@@ -861,20 +888,28 @@ void PhysicsWorld::Impl::Dispatch(PairRecord& rec, int kind) {
     if ((a = rec.a.get()) && (b = rec.b.get())) SendTrigger(*b, *a, kind);
     return;
   }
-  Collision seenByA;
+  // The scratch pair is taken while in use: a handler that somehow dispatches again
+  // finds it empty and fills fresh ones.
+  Collision seenByA = std::move(collisionScratch[0]);
+  Collision seenByB = std::move(collisionScratch[1]);
   seenByA.collider = rec.b;
   seenByA.rigidbody = b->attachedRigidbody();
   seenByA.relativeVelocity = rec.velocityB - rec.velocityA;
-  Collision seenByB;
+  seenByA.impulse = {};
+  seenByA.contacts.clear();
   seenByB.collider = rec.a;
   seenByB.rigidbody = a->attachedRigidbody();
   seenByB.relativeVelocity = rec.velocityA - rec.velocityB;
+  seenByB.impulse = {};
+  seenByB.contacts.clear();
   if (kind != 2) {
     seenByA.impulse = rec.impulse;
-    seenByA.contacts = rec.contacts;
+    seenByA.contacts.assign(rec.contacts.begin(), rec.contacts.end());
     seenByB.impulse = -rec.impulse;
     for (const ContactPoint& c : rec.contacts) seenByB.contacts.push_back({c.point, -c.normal, c.separation, rec.b, rec.a});
   }
   SendCollision(*a, seenByA, kind);
   if ((a = rec.a.get()) && (b = rec.b.get())) SendCollision(*b, seenByB, kind);
+  collisionScratch[0] = std::move(seenByA);
+  collisionScratch[1] = std::move(seenByB);
 }

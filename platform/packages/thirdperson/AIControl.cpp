@@ -189,9 +189,8 @@ void AICompanion::Update() {
 
 void AIHeadtrack::LateUpdate() {
   RemoveLookTarget();
-  for (Behaviour* b : gameObject().GetComponents<Behaviour>())
-    if (auto* ai = dynamic_cast<AIControl*>(b))
-      if (GameObject* target = ai->currentTarget.get())
-        SetLookTarget(target->transform().position() + Vector3{0, kEyeHeight, 0});
+  for (AIControl* ai : gameObject().GetComponents<AIControl>())
+    if (GameObject* target = ai->currentTarget.get())
+      SetLookTarget(target->transform().position() + Vector3{0, kEyeHeight, 0});
   HeadTrack::LateUpdate();
 }

@@ -183,11 +183,8 @@ void DrawHideMeleeWeapons::DrawWeapons() {
   for (GameObject* weapon : Weapons()) weapon->SetActive(true);
 }
 
-ShooterInputs* DrawHideShooterWeapons::shooterInput() const {
-  for (Behaviour* b : gameObject().GetComponents<Behaviour>())
-    if (auto* input = dynamic_cast<ShooterInputs*>(b)) return input;
-  return nullptr;
-}
+// Only behaviours carry these inputs, so the first component that does is the one.
+ShooterInputs* DrawHideShooterWeapons::shooterInput() const { return GetComponent<ShooterInputs>(); }
 
 std::vector<GameObject*> DrawHideShooterWeapons::Weapons() const {
   ShooterManager* manager = GetComponent<ShooterManager>();

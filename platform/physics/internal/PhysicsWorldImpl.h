@@ -19,6 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/physics/internal/PairTable.h"
 #include "platform/physics/internal/RayTest.h"
 
 namespace physics_detail {
@@ -100,15 +101,6 @@ struct WheelContact {
   float distance;                 // along the ray to the ground
 };
 
-// A touching pair of colliders in one step, seen from `a` (the older collider).
-struct PairRecord {
-  Ref<Collider> a, b;
-  bool trigger = false;
-  std::vector<ContactPoint> contacts;  // normals point from b towards a
-  Vector3 impulse;                     // on a
-  Vector3 velocityA, velocityB;
-};
-
 }  // namespace physics_detail
 
 struct PhysicsWorld::Impl {
@@ -151,6 +143,7 @@ struct PhysicsWorld::Impl {
   bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
   bool ObjectsMayTouch(const ObjectEntry& a, const ObjectEntry& b) const;
   bool QueryAccepts(const ColliderEntry& c, int layerMask, QueryTriggerInteraction triggers) const;
+  bool ProxyMayAnswer(const btBroadphaseProxy* proxy, int layerMask, QueryTriggerInteraction triggers) const;
   static ColliderEntry* ResolveHit(const btCollisionObject* object, int childIndex);
 
   // ---- queries (direction need not be normalised; results written up to capacity)
@@ -185,6 +178,7 @@ struct PhysicsWorld::Impl {
   void SendTrigger(Collider& self, Collider& other, int kind);
   void SendCollision(Collider& self, const Collision& collision, int kind);
   std::vector<Ref<Behaviour>> receiverScratch;
+  Collision collisionScratch[2];  // what each side of a pair is sent, kept between pairs
   // The pairs of a collider leaving the world end with their exits at the next dispatch,
   // never in the middle of the code that disabled it; a side destroyed by then hears nothing.
   void EndPairsOf(long long colliderId);
@@ -201,7 +195,8 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders;
   std::vector<std::unique_ptr<BodyEntry>> bodies;
-  std::map<PairKey, physics_detail::PairRecord> touching;  // pairs of the last step
+  physics_detail::PairTable touching;      // pairs of the last step, by key
+  physics_detail::PairTable currentPairs;  // this step's, while they are gathered
   std::vector<physics_detail::PairRecord> leftPairs;      // ended by a collider leaving, exits pending
   long long nextColliderId = 1;
 

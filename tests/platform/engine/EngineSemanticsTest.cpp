@@ -273,6 +273,66 @@ TEST_F(EngineTest, FindingSeesActiveObjectsOnly) {
   EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
 }
 
+// Tags are looked up in the order the objects were made, whatever order they got their
+// tags in, and follow retagging, deactivation and destruction.
+TEST_F(EngineTest, TaggedObjectsAreFoundInCreationOrderThroughRetagAndDestroy) {
+  std::vector<GameObject*> made;
+  Boot([&] {
+    for (const char* name : {"A", "B", "C", "D", "E"}) made.push_back(GameObject::Create(name));
+  });
+  auto names = [](const std::vector<GameObject*>& found) {
+    std::string out;
+    for (GameObject* go : found) out += go->name();
+    return out;
+  };
+  made[3]->SetTag("Enemy");
+  made[1]->SetTag("Enemy");
+  made[4]->SetTag("Enemy");
+  made[0]->SetTag("Enemy");
+  EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Enemy")), "ABDE");
+  EXPECT_EQ(GameObject::FindWithTag("Enemy"), made[0]);
+
+  made[0]->SetTag("Player");
+  made[1]->SetActive(false);
+  EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Enemy")), "DE");
+  EXPECT_EQ(GameObject::FindWithTag("Enemy"), made[3]);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), made[0]);
+  made[1]->SetActive(true);
+  EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Enemy")), "BDE");
+
+  Object::Destroy(made[3]);
+  Frames(1);
+  GameObject* late = GameObject::Create("F");
+  late->SetTag("Enemy");
+  EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Enemy")), "BEF");
+  // Untagged objects are found too, and an unknown tag finds nothing.
+  EXPECT_EQ(names(GameObject::FindGameObjectsWithTag("Untagged")), "C");
+  EXPECT_EQ(GameObject::FindWithTag("Untagged"), made[2]);
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Nobody").empty());
+  EXPECT_EQ(GameObject::FindWithTag("Nobody"), nullptr);
+}
+
+// A component's lookup sees components as they are now: one added after a miss, the next
+// of its kind once the first is destroyed.
+TEST_F(EngineTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+  CallRecord rec;
+  GameObject* go = nullptr;
+  Boot([&] { go = GameObject::Create("Holder"); });
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  Recorder* first = go->AddComponent<Recorder>(rec, "first");
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);
+  EXPECT_EQ(go->GetComponent<Behaviour>(), first);
+  Recorder* second = go->AddComponent<Recorder>(rec, "second");
+  EXPECT_EQ(go->GetComponent<Recorder>(), first);
+  Object::Destroy(first);
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Recorder>(), second);
+  EXPECT_EQ(go->GetComponent<Behaviour>(), second);
+  Object::Destroy(second);
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}
+
 TEST_F(EngineTest, ActivationWakesAndDeactivationDisablesTheWholeSubtree) {
   CallRecord rec;
   GameObject* parent = nullptr;
@@ -616,6 +676,45 @@ TEST_F(EngineTest, EachHookRunsOnlyWhereDefinedInAttachOrderThroughDestroyDisabl
   add("D", 0);
   EXPECT_EQ(frame(), (Calls{"A.Update", "C.Update", "D.Update", "L.LateUpdate"}));
   EXPECT_EQ(frame(), (Calls{"A.Update", "C.Update", "D.Update", "L.LateUpdate"}));
+}
+
+// Enables or disables another component from inside its own Update.
+class SwitchesOther : public Behaviour {
+ public:
+  Behaviour* other = nullptr;
+  bool enable = false;
+  CallRecord* rec = nullptr;
+  void Update() override {
+    rec->Add(name() + ".Update");
+    if (other) other->SetEnabled(enable);
+    other = nullptr;
+  }
+};
+
+// A started component that an Update switches off or back on later in the same walk
+// stays quiet or runs in that very frame.
+TEST_F(EngineTest, ComponentsSwitchedDuringTheUpdateWalkTakeEffectAtOnce) {
+  CallRecord rec;
+  SwitchesOther* switcher = nullptr;
+  UpdatesOnly* later = nullptr;
+  Boot([&] {
+    switcher = GameObject::Create("S")->AddComponent<SwitchesOther>();
+    switcher->rec = &rec;
+    later = GameObject::Create("L")->AddComponent<UpdatesOnly>();
+    later->rec = &rec;
+  });
+  Frames(1);
+  rec.calls.clear();
+  using Calls = std::vector<std::string>;
+  switcher->other = later;
+  switcher->enable = false;
+  Frames(1);
+  EXPECT_EQ(rec.calls, (Calls{"S.Update"}));
+  rec.calls.clear();
+  switcher->other = later;
+  switcher->enable = true;
+  Frames(1);
+  EXPECT_EQ(rec.calls, (Calls{"S.Update", "L.Update"}));
 }
 
 // Starts one routine from inside its first Update and notes the frame of each resume.

@@ -175,4 +175,48 @@ TEST_F(TriggerTest, ATriggerOnABodyFiresWithStaticTriggersAndNotWithItsOwnBody) 
   EXPECT_EQ(record.Count("car.TriggerEnter Zone"), 2);
 }
 
+// Many cars drive into one zone in the same step and out again: every pair enters, stays
+// and exits once, the zone hearing them in the order the cars' colliders were made.
+TEST_F(TriggerTest, ManyPairsAtOnceEachFireOnceInTheOrderTheirCollidersWereMade) {
+  constexpr int kCars = 150;
+  std::vector<Rigidbody*> cars;
+  Boot([&] {
+    zone = Box("Zone", {0, 0, 0}, {400, 2, 2}, true);
+    zone->AddComponent<ContactRecorder>(record, "zone");
+    // Made from the far end back, so that their order differs from their places.
+    for (int i = 0; i < kCars; ++i) {
+      GameObject* go = Box("Car" + std::to_string(i), {195.0f - 2.6f * static_cast<float>(i), 0, -4}, {1, 1, 1});
+      auto* body = go->AddComponent<Rigidbody>();
+      body->SetIsKinematic(true);
+      cars.push_back(body);
+    }
+  });
+  auto moveAll = [&](float z) {
+    for (Rigidbody* body : cars) body->MovePosition({body->transform().position().x, 0, z});
+    Steps(1);
+  };
+  auto zoneCalls = [&](const std::string& kind) {
+    std::vector<std::string> heard;
+    for (const std::string& call : record.calls)
+      if (call.rfind("zone.Trigger" + kind + " ", 0) == 0) heard.push_back(call.substr(call.find(' ') + 1));
+    return heard;
+  };
+  std::vector<std::string> inOrder;
+  for (int i = 0; i < kCars; ++i) inOrder.push_back("Car" + std::to_string(i));
+
+  moveAll(0);
+  EXPECT_EQ(zoneCalls("Enter"), inOrder);
+  record.calls.clear();
+  moveAll(0.1f);
+  EXPECT_EQ(zoneCalls("Stay"), inOrder);
+  EXPECT_TRUE(zoneCalls("Enter").empty());
+  record.calls.clear();
+  moveAll(-4);
+  EXPECT_EQ(zoneCalls("Exit"), inOrder);
+  EXPECT_TRUE(zoneCalls("Stay").empty());
+  record.calls.clear();
+  moveAll(0);  // fresh pairs again
+  EXPECT_EQ(zoneCalls("Enter"), inOrder);
+}
+
 }  // namespace
