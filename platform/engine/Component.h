@@ -20,7 +20,8 @@ struct Collision;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  // Kept beside the owner: every step reads it many times over.
+  Transform& transform() const { return *transform_; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& t) const { return tag() == t; }
@@ -44,6 +45,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;
   bool isBehaviour_ = false;
 };
 

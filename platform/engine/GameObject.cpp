@@ -26,6 +26,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = &transform_;
   Component& ref = *component;
   components_.push_back(std::move(component));
   ComponentsChanged();
@@ -77,7 +78,6 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 // ---------------------------------------------------------------- Component
 
-Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
 

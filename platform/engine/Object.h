@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in a scene, and the weak handle that reads as empty
 // once its target has been destroyed.
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <type_traits>
@@ -22,9 +23,14 @@ class Object {
   Object() : token_(std::make_shared<LifeToken>(LifeToken{this})) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { token_->target = nullptr; }
+  virtual ~Object() {
+    token_->target = nullptr;
+    ++deaths_;
+  }
 
   const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+  // Rises whenever any object dies: while it stays the same, every handle still reads as it did.
+  static std::uint64_t deathCount() { return deaths_; }
 
   // The engine's object operations, reachable from every component as in the original.
   // Destroy takes effect at the end of the frame (or after `delay` scaled seconds);
@@ -42,6 +48,7 @@ class Object {
   static std::vector<T*> FindObjectsOfType();
 
  private:
+  static inline std::uint64_t deaths_ = 0;
   std::shared_ptr<LifeToken> token_;
 };
 

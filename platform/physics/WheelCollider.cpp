@@ -105,7 +105,7 @@ struct WheelSimulation {
       // The pose is taken once: each read walks up through the car's transforms.
       Quaternion rotation = t.rotation();
       Vector3 up = rotation * Vector3::up();
-      Vector3 mount = t.position() + rotation * Vector3::Scale(t.lossyScale(), w->center());
+      Vector3 mount = t.TransformPoint(w->center());
       float reach = w->suspensionDistance + w->radius;
       Vector3 down = (-up).normalized();
       Vector3 end = mount + down * reach;

@@ -31,6 +31,7 @@ void CarController::Awake() {
 }
 
 void CarController::FindWheels() {
+  stepWheelsStale_ = true;
   wheels_.clear();
   baseSidewaysStiffness_.clear();
   for (CarWheel* w : gameObject().GetComponentsInChildren<CarWheel>(true)) {
@@ -173,14 +174,24 @@ void CarController::FixedUpdate() {
 // Each live wheel once, with its collider: the step's parts use these rather than
 // looking the wheels up again.
 void CarController::GatherStepWheels() {
-  stepWheels_.clear();
+  if (stepWheelsStale_ || stepWheelsDeathCount_ != Object::deathCount()) {
+    stepWheels_.clear();
+    stepWheelsStale_ = false;
+    for (size_t i = 0; i < wheels_.size(); ++i) {
+      CarWheel* w = wheels_[i].get();
+      if (!w) continue;
+      WheelCollider* collider = w->wheelCollider();
+      stepWheelsStale_ = stepWheelsStale_ || !collider;
+      stepWheels_.push_back({w, collider, i});
+    }
+    stepWheelsDeathCount_ = Object::deathCount();
+  }
+  // Axles and sides are the wheels' own fields: read every step.
   for (int& i : axleWheel_) i = -1;
-  for (size_t i = 0; i < wheels_.size(); ++i) {
-    CarWheel* w = wheels_[i].get();
-    if (!w) continue;
+  for (size_t s = 0; s < stepWheels_.size(); ++s) {
+    const CarWheel* w = stepWheels_[s].wheel;
     int& first = axleWheel_[(w->axle == CarAxle::Front ? 0 : 2) + (w->isLeft ? 0 : 1)];
-    if (first < 0) first = static_cast<int>(stepWheels_.size());
-    stepWheels_.push_back({w, w->wheelCollider(), i});
+    if (first < 0) first = static_cast<int>(s);
   }
 }
 

@@ -141,13 +141,16 @@ class CarController : public Behaviour {
   void CheckAutoReset(Rigidbody& rb, float dt, Vector3 up);
   void GatherStepWheels();
 
-  // This physics step's live wheels, gathered once at its start.
+  // The live wheels with their colliders, gathered again only when an object has died
+  // since (a wheel or its collider may be among them) or a wheel had no collider yet.
   struct StepWheel {
     CarWheel* wheel;
     WheelCollider* collider;  // null without one
     size_t index;             // in wheels_
   };
   std::vector<StepWheel> stepWheels_;
+  std::uint64_t stepWheelsDeathCount_ = 0;
+  bool stepWheelsStale_ = true;
   int axleWheel_[4] = {-1, -1, -1, -1};  // first of front left, front right, rear left, rear right
 
   std::vector<Ref<CarWheel>> wheels_;

@@ -187,6 +187,25 @@ TEST_F(CarControllerTest, AnExternalControllerWritesTheInputsDirectly) {
   EXPECT_LT(car->FrontLeftWheel()->wheelCollider()->steerAngle, 0);  // steering left
 }
 
+// The controller keeps its wheels between steps: one that dies, or a collider that comes
+// to a wheel later, must still be noticed.
+TEST_F(CarControllerTest, AWheelThatDiesOrGainsItsColliderLaterIsFollowed) {
+  car->OverrideInputs(kFullThrottle);
+  Seconds(1);
+  CarWheel* rearLeft = car->RearLeftWheel();
+  WheelCollider* rearRight = car->RearRightWheel()->wheelCollider();
+  Object::Destroy(rearLeft->wheelCollider());
+  Seconds(1);
+  EXPECT_GT(rearRight->motorTorque, 0);
+  auto* fresh = rearLeft->gameObject().AddComponent<WheelCollider>();
+  fresh->radius = rearRight->radius;
+  Frames(2);
+  EXPECT_GT(fresh->motorTorque, 0);
+  Object::Destroy(&rearLeft->gameObject());
+  Seconds(1);
+  EXPECT_GT(car->speed(), 10);  // still driven, by the wheel that is left
+}
+
 TEST_F(CarControllerTest, EngineSoundVolumeRunsFromIdleToMaximum) {
   car->maxEngineSoundVolume = 0.8f;
   car->idleEngineSoundVolume = 0.4f;
