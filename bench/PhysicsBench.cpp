@@ -171,6 +171,10 @@ struct BareWorld {
     car.body = std::make_unique<btRigidBody>(kMass, nullptr, car.shape.get(), inertia);
     car.body->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, at.y + 0.45f, at.z)));
     car.body->setActivationState(DISABLE_DEACTIVATION);
+    // Continuous collision as ours sets it up for the same chassis: swept beyond a quarter
+    // of its smallest size per step.
+    car.body->setCcdMotionThreshold(0.275f);
+    car.body->setCcdSweptSphereRadius(0.44f);
     world.addRigidBody(car.body.get());
     car.raycaster = std::make_unique<BatchRaycaster>(rays);
     car.raycaster->self = car.body.get();

@@ -11,6 +11,14 @@ using physics_detail::ToBt;
 
 namespace {
 PhysicsWorld::Impl& WorldOf(const Component& c) { return c.gameObject().engine().Subsystem<PhysicsWorld>().impl(); }
+
+// Bullet's activate(true), left uncalled when it would change nothing (awake, or never
+// put to sleep, with the sleep timer at zero): forces are added many times per car and step.
+void Wake(btRigidBody& b) {
+  int state = b.getActivationState();
+  bool unchanged = state == ACTIVE_TAG || state == DISABLE_DEACTIVATION || state == DISABLE_SIMULATION;
+  if (!unchanged || b.getDeactivationTime() != 0) b.activate(true);
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -146,7 +154,7 @@ void Rigidbody::WakeUp() {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   if (!entry_ || isKinematic_ || force.sqrMagnitude() == 0) return;
   btRigidBody* b = entry_->bt();
-  b->activate(true);
+  Wake(*b);
   btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force:
@@ -171,7 +179,7 @@ void Rigidbody::AddRelativeForce(Vector3 localForce, ForceMode mode) {
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   if (!entry_ || isKinematic_ || torque.sqrMagnitude() == 0) return;
   btRigidBody* b = entry_->bt();
-  b->activate(true);
+  Wake(*b);
   btVector3 t = ToBt(torque);
   // Acceleration and velocity change ignore the body's inertia: scale by it (worked out
   // only for them, as a force is added several times per car and step).
@@ -199,7 +207,7 @@ void Rigidbody::AddRelativeTorque(Vector3 localTorque, ForceMode mode) {
   AddTorque(transform().rotation() * localTorque, mode);
 }
 
-void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
   if (!entry_ || isKinematic_ || force.sqrMagnitude() == 0) return;
   AddForce(force, mode);
   Vector3 arm = worldPoint - worldCenterOfMass();

@@ -66,7 +66,7 @@ class Rigidbody : public Behaviour {
   void AddRelativeForce(Vector3 localForce, ForceMode mode = ForceMode::Force);
   void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(Vector3 localTorque, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
   // A push away from `position` fading to 0 at `radius` (0: no fall-off); the upwards
   // modifier moves the apparent centre of the explosion down by that many metres.
   void AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier = 0,
