@@ -403,11 +403,7 @@ void Engine::DeleteObject(GameObject* go) {
       CancelInvokes(*b, nullptr);
     }
   // Children are deleted by the caller; drop the links so no one follows them.
-  while (!go->transform_.children_.empty()) {
-    Transform* child = go->transform_.children_.front();
-    child->DropParent();
-    child->MarkChanged();
-  }
+  go->transform_.DropChildren();
   go->transform_.DropParent();
   Untag(*go, go->tag_);
   objects_[go->slot_].reset();

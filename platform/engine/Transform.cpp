@@ -37,6 +37,15 @@ void Transform::DropParent() {
   parent_ = nullptr;
 }
 
+void Transform::DropChildren() {
+  for (Transform* child : children_) {
+    child->CountWatchesAbove(-static_cast<long long>(child->watchedBelow_));
+    child->parent_ = nullptr;
+    child->MarkChanged();
+  }
+  children_.clear();
+}
+
 const Transform::WorldPose& Transform::World() const {
   const std::uint64_t stamp = changeStamp();
   if (world_.stamp == stamp) return world_;

@@ -105,8 +105,10 @@ class Transform {
   void QueueMoved();
   // Adds `delta` watches to this transform's parents, all the way up.
   void CountWatchesAbove(long long delta);
-  // Leaves its parent (an object being deleted), its watches going with it.
+  // Leaves its parent, its watches going with it.
   void DropParent();
+  // Lets go of every child (an object being deleted); each keeps its own watches.
+  void DropChildren();
   // The world pose, worked out from the parent's when the change stamp has risen: reads
   // far outnumber writes, and each read would otherwise walk up the whole hierarchy.
   struct WorldPose {
