@@ -75,10 +75,11 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
+// Each parent's stamp is kept on the way up, so that its own pose, asked for next, finds
+// it at once.
 std::uint64_t Transform::changeStamp() const {
   if (stampSeenAt_ == lastStamp_) return stampSeen_;
-  std::uint64_t stamp = stamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  const std::uint64_t stamp = parent_ ? std::max(stamp_, parent_->changeStamp()) : stamp_;
   stampSeenAt_ = lastStamp_;
   stampSeen_ = stamp;
   return stamp;
