@@ -403,19 +403,31 @@ void Engine::DeleteObject(GameObject* go) {
       CancelInvokes(*b, nullptr);
     }
   // Children are deleted by the caller; drop the links so no one follows them.
-  for (Transform* child : go->transform_.children_) {
-    child->parent_ = nullptr;
-    child->MarkChanged();
-  }
-  go->transform_.children_.clear();
-  if (Transform* p = go->transform_.parent_) {
-    auto& siblings = p->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &go->transform_), siblings.end());
-    go->transform_.parent_ = nullptr;
-  }
+  go->transform_.DropChildren();
+  go->transform_.DropParent();
   Untag(*go, go->tag_);
   objects_[go->slot_].reset();
   objectHoles_ = true;
+}
+
+void Engine::QueueMovedTransform(Transform& t) {
+  movedTransforms_.push_back(&t);
+  t.movedSlot_ = static_cast<std::uint32_t>(movedTransforms_.size());
+}
+
+void Engine::ForgetMovedTransform(Transform& t) {
+  movedTransforms_[t.movedSlot_ - 1] = nullptr;
+  t.movedSlot_ = 0;
+}
+
+void Engine::TakeMovedTransforms(std::vector<Transform*>& into) {
+  into.clear();
+  for (Transform* t : movedTransforms_)
+    if (t) {
+      t->movedSlot_ = 0;
+      into.push_back(t);
+    }
+  movedTransforms_.clear();
 }
 
 void Engine::DontDestroyOnLoad(Object* target) {

@@ -127,6 +127,11 @@ class Engine {
   void OnEnabledChanged(Behaviour& behaviour);
   void OnBehaviourDestroyed(Behaviour& behaviour);
   void OnTagChanged(GameObject& go, const std::string& oldTag);
+  // Watched transforms set since the list was last taken (see Transform::Watch), each once,
+  // in the order first set; taking it empties it.
+  void TakeMovedTransforms(std::vector<Transform*>& into);
+  void QueueMovedTransform(Transform& t);
+  void ForgetMovedTransform(Transform& t);
 
  private:
   struct RoutineEntry;
@@ -206,6 +211,7 @@ class Engine {
     static const size_t slot = subsystemTypes_++;
     return slot;
   }
+  std::vector<Transform*> movedTransforms_;  // null where one was deleted while listed
   Engine* previous_ = nullptr;
 };
 

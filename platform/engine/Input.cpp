@@ -1,6 +1,8 @@
 #include "platform/engine/Input.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 
@@ -65,10 +67,16 @@ float Pair(KeyCode negative, KeyCode alsoNegative, KeyCode positive, KeyCode als
 }
 }  // namespace
 
+// Asked for by name several times per frame by every input binding.
 std::optional<KeyCode> KeyCodeFromName(const std::string& name) {
-  for (const Named& k : kKeys)
-    if (name == k.name) return k.key;
-  return std::nullopt;
+  static const std::unordered_map<std::string_view, KeyCode> byName = [] {
+    std::unordered_map<std::string_view, KeyCode> map;
+    for (const Named& k : kKeys) map.emplace(k.name, k.key);
+    return map;
+  }();
+  auto it = byName.find(name);
+  if (it == byName.end()) return std::nullopt;
+  return it->second;
 }
 
 std::optional<KeyCode> KeyCodeFromKeyName(const std::string& name) {

@@ -2,7 +2,49 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+
+Transform::~Transform() {
+  if (movedSlot_ > 0) owner_.engine().ForgetMovedTransform(*this);
+}
+
+void Transform::QueueMoved() { owner_.engine().QueueMovedTransform(*this); }
+
+void Transform::Watch() {
+  ++watches_;
+  ++watchedBelow_;
+  CountWatchesAbove(1);
+}
+
+void Transform::Unwatch() {
+  if (watches_ == 0) return;
+  --watches_;
+  --watchedBelow_;
+  CountWatchesAbove(-1);
+}
+
+void Transform::CountWatchesAbove(long long delta) {
+  for (Transform* t = parent_; t; t = t->parent_)
+    t->watchedBelow_ = static_cast<std::uint32_t>(static_cast<long long>(t->watchedBelow_) + delta);
+}
+
+void Transform::DropParent() {
+  if (!parent_) return;
+  CountWatchesAbove(-static_cast<long long>(watchedBelow_));
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::DropChildren() {
+  for (Transform* child : children_) {
+    child->CountWatchesAbove(-static_cast<long long>(child->watchedBelow_));
+    child->parent_ = nullptr;
+    child->MarkChanged();
+  }
+  children_.clear();
+}
 
 const Transform::WorldPose& Transform::World() const {
   const std::uint64_t stamp = changeStamp();
@@ -33,9 +75,13 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
+// Each parent's stamp is kept on the way up, so that its own pose, asked for next, finds
+// it at once.
 std::uint64_t Transform::changeStamp() const {
-  std::uint64_t stamp = stamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+  if (stampSeenAt_ == lastStamp_) return stampSeen_;
+  const std::uint64_t stamp = parent_ ? std::max(stamp_, parent_->changeStamp()) : stamp_;
+  stampSeenAt_ = lastStamp_;
+  stampSeen_ = stamp;
   return stamp;
 }
 
@@ -68,12 +114,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
   Vector3 p = position();
   Quaternion r = rotation();
-  if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  }
+  DropParent();
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    CountWatchesAbove(watchedBelow_);
+  }
   MarkChanged();
   if (worldPositionStays) {
     SetPosition(p);

@@ -11,6 +11,9 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
 
@@ -80,12 +83,32 @@ class Transform {
   // The newest stamp of any transform: while it stays the same, no pose anywhere changed.
   static std::uint64_t latestChangeStamp() { return lastStamp_; }
 
+  // A system that mirrors poses elsewhere (the physics) watches the transforms it mirrors:
+  // a set on a watched transform, or on any transform above one, puts the transform set in
+  // its engine's list of moved transforms (once until the list is taken), so the system
+  // looks at what moved instead of at everything it mirrors.
+  void Watch();
+  void Unwatch();
+  bool watched() const { return watches_ > 0; }
+  // Whether it or anything below it is watched: only those branches need a look.
+  bool watchedBelow() const { return watchedBelow_ > 0; }
+
  private:
   friend class GameObject;
   friend class Engine;  // unlinks a dying object
   // One counter for every transform, so that a new parent's older changes still count.
   static inline std::uint64_t lastStamp_ = 0;
-  void MarkChanged() { stamp_ = ++lastStamp_; }
+  void MarkChanged() {
+    stamp_ = ++lastStamp_;
+    if (watchedBelow_ > 0 && movedSlot_ == 0) QueueMoved();
+  }
+  void QueueMoved();
+  // Adds `delta` watches to this transform's parents, all the way up.
+  void CountWatchesAbove(long long delta);
+  // Leaves its parent, its watches going with it.
+  void DropParent();
+  // Lets go of every child (an object being deleted); each keeps its own watches.
+  void DropChildren();
   // The world pose, worked out from the parent's when the change stamp has risen: reads
   // far outnumber writes, and each read would otherwise walk up the whole hierarchy.
   struct WorldPose {
@@ -96,9 +119,16 @@ class Transform {
   };
   const WorldPose& World() const;
   mutable WorldPose world_;
+  // changeStamp() as last worked out, and the newest stamp anywhere then: while no
+  // transform at all is set, it cannot have risen.
+  mutable std::uint64_t stampSeenAt_ = 0;
+  mutable std::uint64_t stampSeen_ = 0;
   GameObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
   std::uint64_t clearedAt_ = 0;
+  std::uint32_t watches_ = 0;
+  std::uint32_t watchedBelow_ = 0;  // watches on it and on everything below it
+  std::uint32_t movedSlot_ = 0;     // 1 + its place in the engine's moved list; 0 when not listed
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_;

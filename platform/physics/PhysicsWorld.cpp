@@ -44,6 +44,7 @@ struct OverlapFilter : btOverlapFilterCallback {
 // contacts at once.
 struct FilteringDispatcher : btCollisionDispatcher {
   using btCollisionDispatcher::btCollisionDispatcher;
+  PhysicsWorld::Impl* impl = nullptr;
   bool needsCollision(const btCollisionObject* o0, const btCollisionObject* o1) override {
     ObjectEntry* a = EntryOf(o0);
     ObjectEntry* b = EntryOf(o1);
@@ -70,7 +71,33 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
     }
     return;
   }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  static_cast<FilteringDispatcher&>(dispatcher).impl->NearPair(pair, dispatcher, info);
+}
+
+// A static object, or a dynamic body's own object while it sleeps: nothing but our own code
+// moves it, and a transform compare tells when that happened.
+bool Frozen(const btCollisionObject* o) {
+  if (o->isStaticObject()) return true;
+  const ObjectEntry* e = EntryOf(o);
+  return e && e->body && &e->body->shape == e && e->body->dynamic() && !o->isActive();
+}
+
+// Everything a contact point carries that the solver or the callbacks read (its age aside).
+bool SamePoint(const btManifoldPoint& a, const btManifoldPoint& b) {
+  return a.m_localPointA == b.m_localPointA && a.m_localPointB == b.m_localPointB &&
+         a.m_positionWorldOnB == b.m_positionWorldOnB && a.m_positionWorldOnA == b.m_positionWorldOnA &&
+         a.m_normalWorldOnB == b.m_normalWorldOnB && a.m_distance1 == b.m_distance1 &&
+         a.m_combinedFriction == b.m_combinedFriction && a.m_combinedRollingFriction == b.m_combinedRollingFriction &&
+         a.m_combinedSpinningFriction == b.m_combinedSpinningFriction &&
+         a.m_combinedRestitution == b.m_combinedRestitution && a.m_partId0 == b.m_partId0 &&
+         a.m_partId1 == b.m_partId1 && a.m_index0 == b.m_index0 && a.m_index1 == b.m_index1 &&
+         a.m_userPersistentData == b.m_userPersistentData && a.m_contactPointFlags == b.m_contactPointFlags &&
+         a.m_appliedImpulse == b.m_appliedImpulse && a.m_prevRHS == b.m_prevRHS &&
+         a.m_appliedImpulseLateral1 == b.m_appliedImpulseLateral1 &&
+         a.m_appliedImpulseLateral2 == b.m_appliedImpulseLateral2 && a.m_contactMotion1 == b.m_contactMotion1 &&
+         a.m_contactMotion2 == b.m_contactMotion2 && a.m_contactCFM == b.m_contactCFM &&
+         a.m_contactERP == b.m_contactERP && a.m_frictionCFM == b.m_frictionCFM &&
+         a.m_lateralFrictionDir1 == b.m_lateralFrictionDir1 && a.m_lateralFrictionDir2 == b.m_lateralFrictionDir2;
 }
 
 // Children of compounds are filtered pair by pair.
@@ -132,6 +159,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   configuration = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<FilteringDispatcher>(configuration.get());
   dispatcher->setNearCallback(NearCallback);
+  static_cast<FilteringDispatcher*>(dispatcher.get())->impl = this;
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -208,8 +236,10 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
     entry->id = col->id_;
     entry->isWheel = dynamic_cast<WheelCollider*>(col) != nullptr;
     col->entry_ = entry.get();
+    entry->order = nextOrder++;
     ColliderEntry& e = *entry;
     colliders.push_back(std::move(entry));
+    Mirror(e);
     AttachCollider(e);
   });
 }
@@ -221,6 +251,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     ColliderEntry* e = col->entry_;
     long long id = e->id;
     DetachCollider(*e);
+    Unmirror(*e);
     col->entry_ = nullptr;
     std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
     EndPairsOf(id);
@@ -243,6 +274,7 @@ void PhysicsWorld::Impl::ForgetCollider(Collider& c) {
     }
   }
   DropPairsOf(e->id);
+  Unmirror(*e);
   c.entry_ = nullptr;
   std::erase_if(colliders, [e](const std::unique_ptr<ColliderEntry>& p) { return p.get() == e; });
 }
@@ -391,7 +423,9 @@ void PhysicsWorld::Impl::AddBody(Rigidbody& rb) {
     r->entry_ = &b;
     b.startPosition = r->transform().position();
     b.startRotation = r->transform().rotation();
+    b.order = nextOrder++;
     bodies.push_back(std::move(entry));
+    Mirror(b);
     // Colliders that now ride on this body move over to it.
     for (auto& c : colliders)
       if (c->body != &b && FindBodyFor(*c->collider) == &b) {
@@ -428,6 +462,7 @@ void PhysicsWorld::Impl::ForgetBody(Rigidbody& rb) {
   }
   // The compound goes before the shapes it points to.
   while (b->compound->getNumChildShapes() > 0) b->compound->removeChildShapeByIndex(b->compound->getNumChildShapes() - 1);
+  Unmirror(*b);
   rb.entry_ = nullptr;
   rb.velocity_ = {};
   rb.angularVelocity_ = {};
@@ -546,38 +581,105 @@ void PhysicsWorld::Impl::PushPose(BodyEntry& b, bool teleport) {
 
 // Only transforms set since the last comparison are compared: most colliders never move,
 // and queries in a row (the suspension rays of every car) find nothing set in between.
+// Those set are found through the engine's list of moved watched transforms, and visited
+// in the world's own order (bodies, then colliders), as a walk over everything would.
 void PhysicsWorld::Impl::SyncTransforms() {
   const std::uint64_t latest = Transform::latestChangeStamp();
   if (latest == syncedThrough) return;
+  const bool everything = syncedThrough == 0;
   syncedThrough = latest;
-  for (auto& b : bodies) {
-    if (!b->inWorld) continue;
-    Transform& t = b->rb->transform();
-    const std::uint64_t stamp = t.changeStamp();
-    if (stamp <= b->syncedStamp) continue;
-    b->syncedStamp = stamp;
-    Vector3 p = t.position();
-    Quaternion r = t.rotation();
-    if (!SamePosition(p, b->lastPosition) || !SameRotation(r, b->lastRotation)) {
-      PushPose(*b, true);
-      b->lastPosition = p;
-      b->lastRotation = r;
+  engine.TakeMovedTransforms(movedScratch);
+  if (everything) {
+    for (auto& b : bodies) SyncBody(*b);
+    for (auto& c : colliders) SyncCollider(*c);
+    return;
+  }
+  bodyCandidates.clear();
+  colliderCandidates.clear();
+  for (const Transform* t : movedScratch) GatherMoved(*t);
+  auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+  std::sort(bodyCandidates.begin(), bodyCandidates.end(), byOrder);
+  std::sort(colliderCandidates.begin(), colliderCandidates.end(), byOrder);
+  for (BodyEntry* b : bodyCandidates) {
+    b->syncCandidate = false;
+    SyncBody(*b);
+  }
+  for (ColliderEntry* c : colliderCandidates) {
+    c->syncCandidate = false;
+    SyncCollider(*c);
+  }
+}
+
+void PhysicsWorld::Impl::GatherMoved(const Transform& t) {
+  if (!t.watchedBelow()) return;
+  if (t.watched())
+    if (auto it = mirrors.find(&t); it != mirrors.end()) {
+      for (BodyEntry* b : it->second.bodies)
+        if (!std::exchange(b->syncCandidate, true)) bodyCandidates.push_back(b);
+      for (ColliderEntry* c : it->second.colliders)
+        if (!std::exchange(c->syncCandidate, true)) colliderCandidates.push_back(c);
     }
+  for (const Transform* child : t.children()) GatherMoved(*child);
+}
+
+void PhysicsWorld::Impl::SyncBody(BodyEntry& b) {
+  if (!b.inWorld) return;
+  Transform& t = b.rb->transform();
+  const std::uint64_t stamp = t.changeStamp();
+  if (stamp <= b.syncedStamp) return;
+  b.syncedStamp = stamp;
+  Vector3 p = t.position();
+  Quaternion r = t.rotation();
+  if (!SamePosition(p, b.lastPosition) || !SameRotation(r, b.lastRotation)) {
+    PushPose(b, true);
+    b.lastPosition = p;
+    b.lastRotation = r;
   }
-  for (auto& c : colliders) {
-    ObjectEntry* own = c->own.get();
-    if (!own) continue;
-    const std::uint64_t stamp = c->collider->transform().changeStamp();
-    if (stamp <= own->syncedStamp) continue;
-    own->syncedStamp = stamp;
-    Vector3 p = ColliderPosition(*c->collider);
-    Quaternion r = c->collider->transform().rotation();
-    if (SamePosition(p, own->lastPosition) && SameRotation(r, own->lastRotation)) continue;
-    own->lastPosition = p;
-    own->lastRotation = r;
-    own->object->setWorldTransform(MakeTransform(p, r));
-    world->updateSingleAabb(own->object.get());
-  }
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
+  ObjectEntry* own = c.own.get();
+  if (!own) return;
+  const std::uint64_t stamp = c.collider->transform().changeStamp();
+  if (stamp <= own->syncedStamp) return;
+  own->syncedStamp = stamp;
+  Vector3 p = ColliderPosition(*c.collider);
+  Quaternion r = c.collider->transform().rotation();
+  if (SamePosition(p, own->lastPosition) && SameRotation(r, own->lastRotation)) return;
+  own->lastPosition = p;
+  own->lastRotation = r;
+  own->object->setWorldTransform(MakeTransform(p, r));
+  world->updateSingleAabb(own->object.get());
+}
+
+void PhysicsWorld::Impl::Mirror(BodyEntry& b) {
+  Transform& t = b.rb->transform();
+  t.Watch();
+  mirrors[&t].bodies.push_back(&b);
+}
+
+void PhysicsWorld::Impl::Mirror(ColliderEntry& c) {
+  Transform& t = c.collider->transform();
+  t.Watch();
+  mirrors[&t].colliders.push_back(&c);
+}
+
+void PhysicsWorld::Impl::Unmirror(BodyEntry& b) {
+  Transform& t = b.rb->transform();
+  t.Unwatch();
+  auto it = mirrors.find(&t);
+  if (it == mirrors.end()) return;
+  std::erase(it->second.bodies, &b);
+  if (it->second.bodies.empty() && it->second.colliders.empty()) mirrors.erase(it);
+}
+
+void PhysicsWorld::Impl::Unmirror(ColliderEntry& c) {
+  Transform& t = c.collider->transform();
+  t.Unwatch();
+  auto it = mirrors.find(&t);
+  if (it == mirrors.end()) return;
+  std::erase(it->second.colliders, &c);
+  if (it->second.bodies.empty() && it->second.colliders.empty()) mirrors.erase(it);
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
@@ -596,7 +698,9 @@ void PhysicsWorld::Impl::Step(float dt) {
     body->setLinearVelocity(body->getLinearVelocity() * (1.0f / (1.0f + dt * b->rb->drag())));
     body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + dt * b->rb->angularDrag())));
   }
+  ++stepCount;
   world->stepSimulation(dt, 0, dt);
+  std::erase_if(restingPairs, [this](const auto& entry) { return entry.second.step != stepCount; });
   RebuildStillTree();
   SweepFastBodies();
   for (auto& b : bodies) {
@@ -701,6 +805,56 @@ void PhysicsWorld::Impl::SweepFastBodies() {
     body->setInterpolationWorldTransform(pose);
     world->updateSingleAabb(body);
   }
+}
+
+// ---------------------------------------------------------------- resting pairs
+
+// A pair's manifolds (with their point counts) and their points, in order.
+void PhysicsWorld::Impl::SnapshotContacts(const btBroadphasePair& pair,
+                                          std::vector<std::pair<const btPersistentManifold*, int>>& manifolds,
+                                          std::vector<btManifoldPoint>& points) {
+  manifolds.clear();
+  points.clear();
+  if (!pair.m_algorithm) return;
+  manifoldScratch.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifoldScratch);
+  for (int i = 0; i < manifoldScratch.size(); ++i) {
+    const btPersistentManifold* m = manifoldScratch[i];
+    manifolds.emplace_back(m, m->getNumContacts());
+    for (int k = 0; k < m->getNumContacts(); ++k) points.push_back(m->getContactPoint(k));
+  }
+}
+
+void PhysicsWorld::Impl::NearPair(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+  const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!pair.m_algorithm || !Frozen(o0) || !Frozen(o1)) {
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    return;
+  }
+  const std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(pair.m_pProxy0->m_uniqueId)) << 32 |
+                            static_cast<std::uint32_t>(pair.m_pProxy1->m_uniqueId);
+  RestingPair& rest = restingPairs[key];
+  const bool unmoved = rest.step + 1 == stepCount && rest.algorithm == pair.m_algorithm &&
+                       rest.pose0 == o0->getWorldTransform() && rest.pose1 == o1->getWorldTransform();
+  rest.step = stepCount;
+  if (unmoved && rest.settled) return;
+  if (!unmoved) {
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    rest.settled = false;
+  } else {
+    // The same objects in the same places: settled when this pass changes no contact.
+    SnapshotContacts(pair, manifoldsBefore, pointsBefore);
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+    SnapshotContacts(pair, manifoldsAfter, pointsAfter);
+    bool same = pair.m_algorithm == rest.algorithm && manifoldsBefore == manifoldsAfter &&
+                pointsBefore.size() == pointsAfter.size();
+    for (size_t i = 0; same && i < pointsBefore.size(); ++i) same = SamePoint(pointsBefore[i], pointsAfter[i]);
+    rest.settled = same;
+  }
+  rest.algorithm = pair.m_algorithm;
+  rest.pose0 = o0->getWorldTransform();
+  rest.pose1 = o1->getWorldTransform();
 }
 
 // ---------------------------------------------------------------- filtering
@@ -826,17 +980,35 @@ void PhysicsWorld::Impl::EndPairsOf(long long id) {
 }
 
 namespace {
-// Every behaviour on the collider's object and, for a collider under a body, on the
-// body's object, that may define the callback: taken before any is called, so handlers
-// may add components freely.
+// Visits every behaviour on the collider's object and, for a collider under a body, on the
+// body's object, that may define the callback, until `visit` returns false.
+template <class Visit>
+void ForEachReceiver(Collider& self, Behaviour::ContactHook hook, Visit visit) {
+  auto walk = [&](GameObject& go) {
+    for (const auto& comp : go.components())
+      if (Behaviour* b = comp->AsBehaviour(); b && b->MayHandleContact(hook) && !visit(*b)) return false;
+    return true;
+  };
+  if (!walk(self.gameObject())) return;
+  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) walk(rb->gameObject());
+}
+
+// The receivers, taken before any is called, so handlers may add components freely.
 void Receivers(Collider& self, Behaviour::ContactHook hook, std::vector<Ref<Behaviour>>& out) {
   out.clear();
-  auto add = [&](GameObject& go) {
-    for (const auto& comp : go.components())
-      if (Behaviour* b = comp->AsBehaviour(); b && b->MayHandleContact(hook)) out.emplace_back(b);
-  };
-  add(self.gameObject());
-  if (Rigidbody* rb = self.attachedRigidbody(); rb && &rb->gameObject() != &self.gameObject()) add(rb->gameObject());
+  ForEachReceiver(self, hook, [&](Behaviour& b) {
+    out.emplace_back(&b);
+    return true;
+  });
+}
+
+bool AnyReceiver(Collider& self, Behaviour::ContactHook hook) {
+  bool found = false;
+  ForEachReceiver(self, hook, [&](Behaviour&) {
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 template <class Call>
@@ -888,6 +1060,10 @@ void PhysicsWorld::Impl::Dispatch(PairRecord& rec, int kind) {
     if ((a = rec.a.get()) && (b = rec.b.get())) SendTrigger(*b, *a, kind);
     return;
   }
+  // With nobody on either side to hear it (and so no handler to change that in between),
+  // there is nothing to build.
+  const auto hook = static_cast<Behaviour::ContactHook>(Behaviour::kCollisionEnter + kind);
+  if (!AnyReceiver(*a, hook) && !AnyReceiver(*b, hook)) return;
   // The scratch pair is taken while in use: a handler that somehow dispatches again
   // finds it empty and fills fresh ones.
   Collision seenByA = std::move(collisionScratch[0]);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct ColliderEntry {
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<ObjectEntry> own;  // static colliders and triggers on bodies
   bool isWheel = false;
+  std::uint64_t order = 0;  // its place in the world's list: syncs visit colliders in it
+  bool syncCandidate = false;
 };
 
 // One Bullet collision object: a body's compound, a static collider, or a trigger that
@@ -83,6 +86,8 @@ struct BodyEntry {
   Vector3 startPosition;  // object pose when it joined the world: where a fall ends
   Quaternion startRotation;
   bool caughtBelowFloor = false;  // said so once
+  std::uint64_t order = 0;  // its place in the world's list: syncs visit bodies in it
+  bool syncCandidate = false;
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
   bool dynamic() const { return !rb->isKinematic(); }
@@ -128,7 +133,25 @@ struct PhysicsWorld::Impl {
   // ---- stepping
   void Step(float dt);
   void SyncTransforms();
-  std::uint64_t syncedThrough = 0;  // the newest transform stamp when last synced
+  std::uint64_t syncedThrough = 0;  // the newest transform stamp when last synced; 0: compare all
+  // The bodies and colliders mirroring each watched transform, so that a sync looks only
+  // below the transforms set since the last one.
+  struct Mirrors {
+    std::vector<BodyEntry*> bodies;
+    std::vector<ColliderEntry*> colliders;
+  };
+  std::unordered_map<const Transform*, Mirrors> mirrors;
+  std::uint64_t nextOrder = 1;
+  void Mirror(BodyEntry& b);
+  void Mirror(ColliderEntry& c);
+  void Unmirror(BodyEntry& b);
+  void Unmirror(ColliderEntry& c);
+  void GatherMoved(const Transform& t);
+  void SyncBody(BodyEntry& b);
+  void SyncCollider(ColliderEntry& c);
+  std::vector<Transform*> movedScratch;
+  std::vector<BodyEntry*> bodyCandidates;
+  std::vector<ColliderEntry*> colliderCandidates;
   void SimulateWheels(float dt);
   // Buffers of the wheel step, kept so that a step allocates nothing.
   std::vector<WheelCollider*> wheelScratch;
@@ -138,6 +161,24 @@ struct PhysicsWorld::Impl {
   void RebuildStillTree();
   int stillTreeLeaves = 0;  // leaves of the broadphase's tree of still objects when last rebuilt
   void CatchBodiesBelowFloor();
+
+  // Contacts between objects that cannot move (statics, sleeping bodies) stop changing once
+  // they have settled: such a pair's narrowphase is passed while both stand exactly where
+  // they stood at the last step and that step's pass left its contacts as they were.
+  struct RestingPair {
+    btTransform pose0, pose1;
+    const btCollisionAlgorithm* algorithm = nullptr;
+    bool settled = false;
+    std::uint64_t step = 0;  // the last step that met it
+  };
+  std::unordered_map<std::uint64_t, RestingPair> restingPairs;  // by the proxies' ids
+  std::uint64_t stepCount = 0;
+  btManifoldArray manifoldScratch;
+  std::vector<std::pair<const btPersistentManifold*, int>> manifoldsBefore, manifoldsAfter;
+  std::vector<btManifoldPoint> pointsBefore, pointsAfter;
+  void NearPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  void SnapshotContacts(const btBroadphasePair& pair, std::vector<std::pair<const btPersistentManifold*, int>>& manifolds,
+                        std::vector<btManifoldPoint>& points);
 
   // ---- filtering
   bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;

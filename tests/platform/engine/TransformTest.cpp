@@ -1,6 +1,8 @@
 // Poses through the hierarchy.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -69,5 +71,68 @@ TEST_F(EngineTest, HasChangedRisesWithTheTransformOrAParentUntilCleared) {
   EXPECT_TRUE(parent->transform().hasChanged());  // each keeps its own flag
   child->transform().SetHasChanged(true);
   EXPECT_TRUE(child->transform().hasChanged());
+}
+
+// The engine's list of watched transforms that moved: a set on a watched transform or on
+// anything above it lists the transform set, once until the list is taken.
+TEST_F(EngineTest, WatchedTransformsThatMoveAreListedOnceUntilTaken) {
+  Boot();
+  GameObject* top = GameObject::Create("Top");
+  GameObject* middle = GameObject::Create("Middle", &top->transform());
+  GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+  GameObject* other = GameObject::Create("Other");
+  Transform& t = top->transform();
+  Transform& m = middle->transform();
+  Transform& l = leaf->transform();
+  Transform& o = other->transform();
+  l.Watch();
+  EXPECT_TRUE(l.watched());
+  EXPECT_TRUE(t.watchedBelow());
+  EXPECT_FALSE(t.watched());
+  EXPECT_FALSE(o.watchedBelow());
+  std::vector<Transform*> moved;
+  engine->TakeMovedTransforms(moved);
+  EXPECT_TRUE(moved.empty());
+
+  o.SetPosition({1, 0, 0});  // nothing watched on that branch
+  t.SetPosition({2, 0, 0});
+  t.SetPosition({3, 0, 0});
+  l.SetLocalPosition({0, 1, 0});
+  engine->TakeMovedTransforms(moved);
+  EXPECT_EQ(moved, (std::vector<Transform*>{&t, &l}));
+  engine->TakeMovedTransforms(moved);
+  EXPECT_TRUE(moved.empty());
+
+  // The watch moves with a reparented branch.
+  m.SetParent(&o);
+  EXPECT_FALSE(t.watchedBelow());
+  EXPECT_TRUE(o.watchedBelow());
+  engine->TakeMovedTransforms(moved);
+  EXPECT_EQ(moved, (std::vector<Transform*>{&m}));
+  t.SetPosition({4, 0, 0});
+  o.SetPosition({5, 0, 0});
+  engine->TakeMovedTransforms(moved);
+  EXPECT_EQ(moved, (std::vector<Transform*>{&o}));
+
+  // A listed transform that is destroyed leaves the list; so does its watch.
+  l.SetPosition({6, 0, 0});
+  Object::Destroy(leaf);
+  Frames(1);
+  engine->TakeMovedTransforms(moved);
+  EXPECT_TRUE(moved.empty());
+  EXPECT_FALSE(o.watchedBelow());
+
+  // Two watches on one transform: it stays watched until both are gone.
+  m.Watch();
+  m.Watch();
+  m.Unwatch();
+  EXPECT_TRUE(o.watchedBelow());
+  m.Unwatch();
+  EXPECT_FALSE(o.watchedBelow());
+  m.Unwatch();  // one too many is ignored
+  EXPECT_FALSE(m.watched());
+  o.SetPosition({7, 0, 0});
+  engine->TakeMovedTransforms(moved);
+  EXPECT_TRUE(moved.empty());
 }
 }  // namespace
