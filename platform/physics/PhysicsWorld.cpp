@@ -583,13 +583,21 @@ void PhysicsWorld::Impl::PushPose(BodyEntry& b, bool teleport) {
 // and queries in a row (the suspension rays of every car) find nothing set in between.
 // Those set are found through the engine's list of moved watched transforms, and visited
 // in the world's own order (bodies, then colliders), as a walk over everything would.
+namespace {
+// About what finding one moved transform's entries costs, in stamp compares of a walk over
+// every entry: past that share moved, a sync walks everything.
+constexpr size_t kMovedPerWalk = 20;
+}  // namespace
+
 void PhysicsWorld::Impl::SyncTransforms() {
   const std::uint64_t latest = Transform::latestChangeStamp();
   if (latest == syncedThrough) return;
-  const bool everything = syncedThrough == 0;
+  const bool first = syncedThrough == 0;
   syncedThrough = latest;
   engine.TakeMovedTransforms(movedScratch);
-  if (everything) {
+  // When much has moved (every car after a step), walking everything costs less.
+  const bool much = movedScratch.size() * kMovedPerWalk >= bodies.size() + colliders.size();
+  if (first || much) {
     for (auto& b : bodies) SyncBody(*b);
     for (auto& c : colliders) SyncCollider(*c);
     return;
