@@ -1,7 +1,8 @@
 // Queries with auto-sync see every transform edit made since the last step, however it was
 // made: on the collider, on a parent far up, through a reparenting, with objects destroyed,
 // deactivated or added in between; and queries in a row with nothing set between them see
-// the same world.
+// the same world. Each case runs alone and among many standing colliders: a sync looks only
+// at what moved when little of the world did, and walks everything when much did.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +11,12 @@
 
 namespace {
 
-class TransformSyncTest : public PhysicsTest {
+class TransformSyncTest : public PhysicsTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
-    Boot([] {});
+    Boot([crowd = GetParam()] {
+      for (int i = 0; i < crowd; ++i) Box("Standing", {1000.0f + 3.0f * static_cast<float>(i), 0, 1000}, {1, 1, 1});
+    });
     Physics::SetAutoSyncTransforms(true);
   }
   // The name of the first collider a ray straight down from 50 m above (x, z) meets.
@@ -24,7 +27,7 @@ class TransformSyncTest : public PhysicsTest {
   }
 };
 
-TEST_F(TransformSyncTest, AMovedAncestorCarriesItsCollidersAlongAtOnce) {
+TEST_P(TransformSyncTest, AMovedAncestorCarriesItsCollidersAlongAtOnce) {
   GameObject* top = GameObject::Create("Top");
   GameObject* middle = GameObject::Create("Middle");
   middle->transform().SetParent(&top->transform());
@@ -44,7 +47,7 @@ TEST_F(TransformSyncTest, AMovedAncestorCarriesItsCollidersAlongAtOnce) {
   EXPECT_EQ(Below(15, 0), "Box");
 }
 
-TEST_F(TransformSyncTest, AReparentedColliderFollowsItsNewParentOnly) {
+TEST_P(TransformSyncTest, AReparentedColliderFollowsItsNewParentOnly) {
   GameObject* oldParent = GameObject::Create("Old");
   GameObject* newParent = GameObject::Create("New");
   GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1});
@@ -63,7 +66,7 @@ TEST_F(TransformSyncTest, AReparentedColliderFollowsItsNewParentOnly) {
   EXPECT_EQ(Below(20, 0), "Box");
 }
 
-TEST_F(TransformSyncTest, ABodyAndTheTriggerRidingOnItFollowItsObject) {
+TEST_P(TransformSyncTest, ABodyAndTheTriggerRidingOnItFollowItsObject) {
   GameObject* cart = Box("Cart", {0, 0, 0}, {2, 1, 2});
   cart->AddComponent<Rigidbody>()->SetIsKinematic(true);
   GameObject* sensor = Box("Sensor", {0, 0, 6}, {1, 1, 1}, true);
@@ -85,7 +88,7 @@ class MoveAndVanish : public Behaviour {
   }
 };
 
-TEST_F(TransformSyncTest, CollidersDestroyedOrDeactivatedAfterMovingAreGone) {
+TEST_P(TransformSyncTest, CollidersDestroyedOrDeactivatedAfterMovingAreGone) {
   GameObject* parent = GameObject::Create("Parent");
   GameObject* sleeper = Box("Sleeper", {5, 0, 0}, {1, 1, 1});
   sleeper->transform().SetParent(&parent->transform());
@@ -117,7 +120,7 @@ TEST_F(TransformSyncTest, CollidersDestroyedOrDeactivatedAfterMovingAreGone) {
   EXPECT_EQ(Below(50, 0), "Survivor");
 }
 
-TEST_F(TransformSyncTest, AColliderAddedBetweenQueriesIsMetWhereItWasPut) {
+TEST_P(TransformSyncTest, AColliderAddedBetweenQueriesIsMetWhereItWasPut) {
   GameObject* mover = Box("Mover", {0, 0, 0}, {1, 1, 1});
   Steps(1);
   mover->transform().SetPosition({3, 0, 0});
@@ -132,7 +135,7 @@ TEST_F(TransformSyncTest, AColliderAddedBetweenQueriesIsMetWhereItWasPut) {
   EXPECT_EQ(Below(3, 0), "Mover");
 }
 
-TEST_F(TransformSyncTest, WithoutAutoSyncEditsWaitForTheStepButAreNotLost) {
+TEST_P(TransformSyncTest, WithoutAutoSyncEditsWaitForTheStepButAreNotLost) {
   GameObject* top = GameObject::Create("Top");
   GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1});
   box->transform().SetParent(&top->transform());
@@ -147,5 +150,8 @@ TEST_F(TransformSyncTest, WithoutAutoSyncEditsWaitForTheStepButAreNotLost) {
   Physics::SyncTransforms();
   EXPECT_EQ(Below(0, 24), "Box");
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, TransformSyncTest, ::testing::Values(0, 400),
+                         [](const auto& p) { return p.param == 0 ? std::string("Alone") : std::string("InACrowd"); });
 
 }  // namespace
