@@ -25,4 +25,11 @@ if [ -z "$mode" ]; then
   fi
 fi
 [ "$mode" = window ] && args=(--window "${args[@]}")
-exec "$dir/app/citydrive" "${args[@]}"
+# A headless run plays a first start: on a fresh store of its own unless --store names one,
+# so the player's store is left alone and the tour plays the same every time.
+if [ "$mode" = headless ] && [[ " ${args[*]-} " != *" --store "* ]]; then
+  fresh="$(mktemp -d)"
+  trap 'rm -rf "$fresh"' EXIT
+  args=(--store "$fresh/prefs.db" "${args[@]}")
+fi
+"$dir/app/citydrive" "${args[@]}"
