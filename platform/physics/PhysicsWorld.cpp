@@ -660,34 +660,36 @@ void PhysicsWorld::Impl::SyncCollider(ColliderEntry& c) {
   world->updateSingleAabb(own->object.get());
 }
 
-void PhysicsWorld::Impl::Mirror(BodyEntry& b) {
-  Transform& t = b.rb->transform();
+namespace {
+using MirrorMap = std::unordered_map<const Transform*, PhysicsWorld::Impl::Mirrors>;
+
+// Puts `entry` among the mirrors of `t`.
+template <class Entry>
+void StartMirroring(MirrorMap& mirrors, Transform& t, std::vector<Entry*> PhysicsWorld::Impl::Mirrors::*list,
+                    Entry* entry) {
   t.Watch();
-  mirrors[&t].bodies.push_back(&b);
+  (mirrors[&t].*list).push_back(entry);
 }
 
+// Takes it out again; the transform's record goes with its last entry.
+template <class Entry>
+void StopMirroring(MirrorMap& mirrors, Transform& t, std::vector<Entry*> PhysicsWorld::Impl::Mirrors::*list,
+                   Entry* entry) {
+  t.Unwatch();
+  auto it = mirrors.find(&t);
+  if (it == mirrors.end()) return;
+  std::erase(it->second.*list, entry);
+  if (it->second.bodies.empty() && it->second.colliders.empty()) mirrors.erase(it);
+}
+}  // namespace
+
+void PhysicsWorld::Impl::Mirror(BodyEntry& b) { StartMirroring(mirrors, b.rb->transform(), &Mirrors::bodies, &b); }
 void PhysicsWorld::Impl::Mirror(ColliderEntry& c) {
-  Transform& t = c.collider->transform();
-  t.Watch();
-  mirrors[&t].colliders.push_back(&c);
+  StartMirroring(mirrors, c.collider->transform(), &Mirrors::colliders, &c);
 }
-
-void PhysicsWorld::Impl::Unmirror(BodyEntry& b) {
-  Transform& t = b.rb->transform();
-  t.Unwatch();
-  auto it = mirrors.find(&t);
-  if (it == mirrors.end()) return;
-  std::erase(it->second.bodies, &b);
-  if (it->second.bodies.empty() && it->second.colliders.empty()) mirrors.erase(it);
-}
-
+void PhysicsWorld::Impl::Unmirror(BodyEntry& b) { StopMirroring(mirrors, b.rb->transform(), &Mirrors::bodies, &b); }
 void PhysicsWorld::Impl::Unmirror(ColliderEntry& c) {
-  Transform& t = c.collider->transform();
-  t.Unwatch();
-  auto it = mirrors.find(&t);
-  if (it == mirrors.end()) return;
-  std::erase(it->second.colliders, &c);
-  if (it->second.bodies.empty() && it->second.colliders.empty()) mirrors.erase(it);
+  StopMirroring(mirrors, c.collider->transform(), &Mirrors::colliders, &c);
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
