@@ -17,11 +17,7 @@
 namespace {
 using namespace com::kestrun::games;
 
-class CarPickSceneTest : public WorldTest {
- protected:
-  void SetUp() override { hub = &StartFreeRide(); }
-  GamePlayManager* hub = nullptr;
-};
+using CarPickSceneTest = FreeRideTest;
 
 TEST_F(CarPickSceneTest, EveryTrafficModelIsADrivableCarWithTheRidingSetUpInItsOwnPaint) {
   ASSERT_GE(hub->trafficCarModels.size(), 11u);

@@ -12,11 +12,7 @@
 namespace {
 using namespace com::kestrun::games;
 
-class RidingSceneTest : public WorldTest {
- protected:
-  void SetUp() override { hub = &StartFreeRide(); }
-  GamePlayManager* hub = nullptr;
-};
+using RidingSceneTest = FreeRideTest;
 
 TEST_F(RidingSceneTest, TheDriversDoorTriggerChoosesTheDriversSeatForACharacterBackOnFoot) {
   auto* trigger = Car()->GetComponentInChildren<xqVehicleEntryTrigger>();

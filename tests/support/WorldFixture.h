@@ -57,3 +57,10 @@ class WorldTest : public EngineTest {
   }
   static PlayerCarManager* CarManager() { return Car() ? Car()->GetComponent<PlayerCarManager>() : nullptr; }
 };
+
+// A world test started in free ride, the hub at hand.
+class FreeRideTest : public WorldTest {
+ protected:
+  void SetUp() override { hub = &StartFreeRide(); }
+  GamePlayManager* hub = nullptr;
+};

@@ -11,12 +11,10 @@
 
 namespace {
 
-class SwitchTest : public WorldTest {
+class SwitchTest : public FreeRideTest {
  protected:
-  void SetUp() override { hub = &StartFreeRide(); }
   bool CanvasOn(const Ref<GameObject>& go) const { return go->GetComponent<Canvas>()->enabled(); }
   bool CharacterDrawn() const { return hub->tpsPlayer->GetComponent<Renderer>()->enabled(); }
-  GamePlayManager* hub = nullptr;
 };
 
 TEST_F(SwitchTest, BoardingSwitchesTheWorldToDrivingAndLeavingBackToWalking) {

@@ -27,9 +27,8 @@ using com::kestrun::games::VehicleRidingState;
 using com::kestrun::games::xqThirdPersonController;
 using com::kestrun::games::xqVehicleRider;
 
-class WalkingTest : public WorldTest {
+class WalkingTest : public FreeRideTest {
  protected:
-  void SetUp() override { hub = &StartFreeRide(); }
   GameObject& Player() const { return *hub->tpsPlayer; }
   bool CharacterDrawn() const { return Player().GetComponent<Renderer>()->enabled(); }
   bool CarCanvasOn() const { return hub->carCanvas->GetComponent<Canvas>()->enabled(); }
@@ -54,7 +53,6 @@ class WalkingTest : public WorldTest {
     car->GetComponent<Rigidbody>()->SetVelocity(car->transform().forward() * (kmh / 3.6f));
     car->FixedUpdate();
   }
-  GamePlayManager* hub = nullptr;
 };
 
 TEST_F(WalkingTest, LevelStartSetUpDrivesAndWalksWhole) {
