@@ -261,9 +261,9 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
 void PhysicsWorld::Impl::ForgetCollider(Collider& c) {
   ColliderEntry* e = c.entry_;
   if (!e) return;
-  if (e->own) world->removeCollisionObject(e->own->object.get());
+  DropOwnObject(*e);
   if (BodyEntry* b = e->body) {
-    std::erase(b->colliders, e);
+    b->Detach(e);
     auto& children = b->shape.colliders;
     if (auto it = std::find(children.begin(), children.end(), e); it != children.end()) {
       // Bullet moves the last child into the freed slot: mirror it.
@@ -337,6 +337,14 @@ void PhysicsWorld::Impl::BuildShape(ColliderEntry& e) {
   if (e.shape) e.shape->setUserPointer(&e);
 }
 
+namespace {
+// Where `e` stands, or would stand, in a list kept in the world's order.
+std::vector<physics_detail::ColliderEntry*>::iterator PlaceInOrder(std::vector<physics_detail::ColliderEntry*>& list,
+                                                                   const physics_detail::ColliderEntry& e) {
+  return std::lower_bound(list.begin(), list.end(), e.order, [](const auto* c, std::uint64_t order) { return c->order < order; });
+}
+}  // namespace
+
 void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
   Collider& c = *e.collider;
   auto obj = std::make_unique<ObjectEntry>();
@@ -359,6 +367,15 @@ void PhysicsWorld::Impl::AddOwnObject(ColliderEntry& e, BodyEntry* body) {
   obj->body = body;
   world->addCollisionObject(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   e.own = std::move(obj);
+  ownObjectColliders.insert(PlaceInOrder(ownObjectColliders, e), &e);
+}
+
+void PhysicsWorld::Impl::DropOwnObject(ColliderEntry& e) {
+  if (!e.own) return;
+  world->removeCollisionObject(e.own->object.get());
+  e.own.reset();
+  auto it = PlaceInOrder(ownObjectColliders, e);
+  if (it != ownObjectColliders.end() && *it == &e) ownObjectColliders.erase(it);
 }
 
 void PhysicsWorld::Impl::AttachCollider(ColliderEntry& e) {
@@ -366,7 +383,7 @@ void PhysicsWorld::Impl::AttachCollider(ColliderEntry& e) {
   BodyEntry* body = FindBodyFor(*e.collider);
   if (e.isWheel) {
     e.body = body;
-    if (body) body->colliders.push_back(&e);
+    if (body) body->Attach(&e);
     return;
   }
   if (!e.shape) return;
@@ -382,7 +399,7 @@ void PhysicsWorld::Impl::AttachCollider(ColliderEntry& e) {
     return;
   }
   e.body = body;
-  body->colliders.push_back(&e);
+  body->Attach(&e);
   if (e.collider->isTrigger())
     AddOwnObject(e, body);
   else
@@ -390,12 +407,9 @@ void PhysicsWorld::Impl::AttachCollider(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::DetachCollider(ColliderEntry& e) {
-  if (e.own) {
-    world->removeCollisionObject(e.own->object.get());
-    e.own.reset();
-  }
+  DropOwnObject(e);
   if (BodyEntry* body = e.body) {
-    std::erase(body->colliders, &e);
+    body->Detach(&e);
     e.body = nullptr;
     if (std::find(body->shape.colliders.begin(), body->shape.colliders.end(), &e) != body->shape.colliders.end())
       RebuildBody(*body);
@@ -454,10 +468,7 @@ void PhysicsWorld::Impl::ForgetBody(Rigidbody& rb) {
   if (!b) return;
   if (b->inWorld) world->removeRigidBody(b->bt());
   for (ColliderEntry* c : b->colliders) {
-    if (c->own) {
-      world->removeCollisionObject(c->own->object.get());
-      c->own.reset();
-    }
+    DropOwnObject(*c);
     c->body = nullptr;
   }
   // The compound goes before the shapes it points to.
@@ -599,7 +610,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
   const bool much = movedScratch.size() * kMovedPerWalk >= bodies.size() + colliders.size();
   if (first || much) {
     for (auto& b : bodies) SyncBody(*b);
-    for (auto& c : colliders) SyncCollider(*c);
+    for (ColliderEntry* c : ownObjectColliders) SyncCollider(*c);
     return;
   }
   bodyCandidates.clear();

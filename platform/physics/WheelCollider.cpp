@@ -251,12 +251,9 @@ struct WheelSimulation {
 };
 
 void PhysicsWorld::Impl::SimulateWheels(float dt) {
-  std::vector<WheelCollider*>& wheels = wheelScratch;
   for (auto& b : bodies) {
     if (!b->inWorld || !b->dynamic()) continue;
-    wheels.clear();
-    for (ColliderEntry* c : b->colliders)
-      if (c->isWheel) wheels.push_back(static_cast<WheelCollider*>(c->collider));
+    const std::vector<WheelCollider*>& wheels = b->wheels;
     if (wheels.empty()) continue;
     btRigidBody* bt = b->bt();
     // A resting car sleeps until it is driven.

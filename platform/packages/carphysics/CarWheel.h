@@ -1,6 +1,7 @@
 #pragma once
-// One wheel of a car: sits beside a WheelCollider, says which axle and side it is on and
-// what it does (steer, drive, brake, handbrake), and poses the visible wheel model.
+// One wheel of a car: sits beside a WheelCollider and says which axle and side it is on
+// and what it does (steer, drive, brake, handbrake). Whoever draws a wheel poses it from
+// the collider's GetWorldPose.
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/WheelCollider.h"
@@ -15,9 +16,8 @@ class CarWheel : public Behaviour {
   bool canPower = false;
   bool canBrake = true;
   bool canHandbrake = false;
-  // Degrees the model leans in at the top (showroom suspension setting; visual only).
+  // Degrees the wheel leans in at the top (showroom suspension setting; visual only).
   float camber = 0;
-  Ref<GameObject> wheelModel;  // the visible wheel, posed after every frame
 
   // The first WheelCollider beside it; found once and kept while it lives (the car asks
   // for it several times per wheel and physics step).
@@ -25,7 +25,6 @@ class CarWheel : public Behaviour {
     WheelCollider* wheel = wheelCollider_.get();
     return wheel ? wheel : FindWheelCollider();
   }
-  void LateUpdate() override;
 
  private:
   WheelCollider* FindWheelCollider() const;

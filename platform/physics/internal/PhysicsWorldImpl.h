@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -70,6 +71,7 @@ struct BodyEntry {
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btSphereShape> placeholder;  // a body without solid colliders
   std::vector<ColliderEntry*> colliders;       // every collider attached: solid, trigger, wheel
+  std::vector<WheelCollider*> wheels;          // the wheels among them, in the same order
   Vector3 com;                                 // centre of mass, body-object local
   Vector3 lastPosition;                        // object pose last written or pushed
   Quaternion lastRotation;
@@ -91,6 +93,19 @@ struct BodyEntry {
 
   btRigidBody* bt() const { return static_cast<btRigidBody*>(shape.object.get()); }
   bool dynamic() const { return !rb->isKinematic(); }
+  // Keep `wheels` in step with `colliders`: the wheel step reads it without visiting
+  // every collider entry.
+  void Attach(ColliderEntry* c) {
+    colliders.push_back(c);
+    if (c->isWheel) wheels.push_back(static_cast<WheelCollider*>(c->collider));
+  }
+  // By place, not by pointer: a dying wheel is no longer a WheelCollider.
+  void Detach(ColliderEntry* c) {
+    auto it = std::find(colliders.begin(), colliders.end(), c);
+    if (it == colliders.end()) return;
+    if (c->isWheel) wheels.erase(wheels.begin() + std::count_if(colliders.begin(), it, [](auto* e) { return e->isWheel; }));
+    colliders.erase(it);
+  }
 };
 
 // One wheel's ray in a step, kept until its forces are applied.
@@ -149,12 +164,14 @@ struct PhysicsWorld::Impl {
   void GatherMoved(const Transform& t);
   void SyncBody(BodyEntry& b);
   void SyncCollider(ColliderEntry& c);
+  // Colliders with a Bullet object of their own (statics, triggers riding on bodies), in
+  // the world's order: the others move with their body and have no pose of their own.
+  std::vector<ColliderEntry*> ownObjectColliders;
   std::vector<Transform*> movedScratch;
   std::vector<BodyEntry*> bodyCandidates;
   std::vector<ColliderEntry*> colliderCandidates;
   void SimulateWheels(float dt);
   // Buffers of the wheel step, kept so that a step allocates nothing.
-  std::vector<WheelCollider*> wheelScratch;
   std::vector<physics_detail::WheelContact> wheelContacts;
   physics_detail::RayBatch wheelRays;  // one broadphase query for all wheels of a body
   void SweepFastBodies();
@@ -251,6 +268,7 @@ struct PhysicsWorld::Impl {
   void DetachCollider(ColliderEntry& entry);
   void BuildShape(ColliderEntry& entry);
   void AddOwnObject(ColliderEntry& entry, BodyEntry* body);
+  void DropOwnObject(ColliderEntry& entry);  // out of Bullet and of ownObjectColliders
   BodyEntry* FindBodyFor(Collider& c) const;
   void PushPose(BodyEntry& body, bool teleport);
 };

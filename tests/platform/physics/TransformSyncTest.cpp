@@ -135,6 +135,32 @@ TEST_P(TransformSyncTest, AColliderAddedBetweenQueriesIsMetWhereItWasPut) {
   EXPECT_EQ(Below(3, 0), "Mover");
 }
 
+// A collider standing alone has a Bullet object of its own; riding on a body it has none
+// (or, a trigger, one that rides along). Each change of footing must leave it followed.
+TEST_P(TransformSyncTest, ACollidersMovesAreFollowedAsItJoinsAndLeavesABody) {
+  GameObject* crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
+  GameObject* tag = Box("Tag", {0, 0, 4}, {1, 1, 1}, true);
+  tag->transform().SetParent(&crate->transform());
+  Box("Marker", {-40, 0, 0}, {1, 1, 1});  // stands alone throughout
+  Steps(1);
+  crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Steps(1);
+  crate->transform().SetPosition({10, 0, 0});
+  EXPECT_EQ(Below(10, 0), "Crate");
+  EXPECT_EQ(Below(10, 4), "Tag");
+  Object::Destroy(crate->GetComponent<Rigidbody>());
+  Steps(1);
+  crate->transform().SetPosition({20, 0, 0});
+  EXPECT_EQ(Below(10, 0), "-");
+  EXPECT_EQ(Below(20, 0), "Crate");
+  EXPECT_EQ(Below(20, 4), "Tag");
+  // Off the body, the trigger alone moves on its own.
+  tag->transform().SetLocalPosition({0, 0, 8});
+  EXPECT_EQ(Below(20, 4), "-");
+  EXPECT_EQ(Below(20, 8), "Tag");
+  EXPECT_EQ(Below(-40, 0), "Marker");
+}
+
 TEST_P(TransformSyncTest, WithoutAutoSyncEditsWaitForTheStepButAreNotLost) {
   GameObject* top = GameObject::Create("Top");
   GameObject* box = Box("Box", {0, 0, 0}, {1, 1, 1});
