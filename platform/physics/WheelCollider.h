@@ -32,7 +32,8 @@ struct WheelHit {
   Ref<Collider> collider;
 };
 
-class WheelCollider : public Collider {
+// Aligned to cache lines: every car reads all of its wheels' state each physics step.
+class alignas(64) WheelCollider : public Collider {
  public:
   // Shape and suspension (the designer's values).
   float radius = 0.35f;
