@@ -8,7 +8,7 @@
 
 class GameObject;
 
-class alignas(64) Transform {
+class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
   ~Transform();
@@ -118,22 +118,20 @@ class alignas(64) Transform {
     std::uint64_t stamp = 0;  // stamps start at 1, so a new cache is always stale
   };
   const WorldPose& World() const;
-  // What a pose read or a set touches comes first and fills the first two cache lines
-  // (the class is aligned to them): every car reads its wheels' poses each physics step.
+  mutable WorldPose world_;
   // changeStamp() as last worked out, and the newest stamp anywhere then: while no
   // transform at all is set, it cannot have risen.
   mutable std::uint64_t stampSeenAt_ = 0;
   mutable std::uint64_t stampSeen_ = 0;
-  mutable WorldPose world_;
+  GameObject& owner_;
   std::uint64_t stamp_ = ++lastStamp_;
+  std::uint64_t clearedAt_ = 0;
+  std::uint32_t watches_ = 0;
+  std::uint32_t watchedBelow_ = 0;  // watches on it and on everything below it
+  std::uint32_t movedSlot_ = 0;     // 1 + its place in the engine's moved list; 0 when not listed
   Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
-  std::uint32_t watchedBelow_ = 0;  // watches on it and on everything below it
-  std::uint32_t movedSlot_ = 0;     // 1 + its place in the engine's moved list; 0 when not listed
-  GameObject& owner_;
-  std::uint64_t clearedAt_ = 0;
-  std::uint32_t watches_ = 0;
-  std::vector<Transform*> children_;
 };
