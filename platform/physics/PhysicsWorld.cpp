@@ -607,7 +607,7 @@ void PhysicsWorld::Impl::SyncTransforms() {
   syncedThrough = latest;
   engine.TakeMovedTransforms(movedScratch);
   // When much has moved (every car after a step), walking everything costs less.
-  const bool much = movedScratch.size() * kMovedPerWalk >= bodies.size() + colliders.size();
+  const bool much = movedScratch.size() * kMovedPerWalk >= bodies.size() + ownObjectColliders.size();
   if (first || much) {
     for (auto& b : bodies) SyncBody(*b);
     for (ColliderEntry* c : ownObjectColliders) SyncCollider(*c);
